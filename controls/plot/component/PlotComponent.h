@@ -1,0 +1,455 @@
+#pragma once
+// The plot component: the base control of the pack's charts. It owns the
+// master manager (every object manager, the layout manager and the
+// translations) and with it every object the chart shows. It adds, counts,
+// finds and deletes objects, streams them as named properties of its form,
+// turns the master's insert, remove and change notices into its events
+// and repaints, and raises the objects' events with their indexes.
+//
+// Kinds whose classes live in other folders (channels, data views,
+// legends, toolbars, ...) are reached through the master's kind lookup
+// (PlotKinds.h): their operations act on nothing until the kind's manager
+// has been adopted by the master, and then act on it with no change here.
+//
+// Between the first DefineProperties of a read and Loaded the layout
+// manager is off and an update block is open, so no layout or paint runs
+// on half-read objects. Writing the form leaves both as they were.
+
+#include "controls/plot/axes/AxisHost.h"
+#include "controls/plot/component/PlotComponentTypes.h"
+#include "controls/plot/component/PlotKindEvents.h"
+#include "controls/plot/core/PlotObjectHost.h"
+#include "controls/plot/core/VCLComponent.h"
+#include "controls/plot/objects/ImageListHost.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TiPlotMasterManager;
+class TiPlotObjectManagerCustom;
+class TiPlotXAxis;
+class TiPlotYAxis;
+class TiPlotLabel;
+class TiPlotLayoutObject;
+class TImageList;
+class TPopupMenu;
+
+class TiPlotComponent : public TiCustomComponent,
+                        public IiPlotObjectHost,
+                        public IiPlotAxisHost,
+                        public IiPlotImageListHost {
+    KORVAN_CLASS(TiPlotComponent)
+public:
+    explicit TiPlotComponent(TComponent* owner);
+    ~TiPlotComponent() override;
+
+    TiPlotMasterManager* Master() const { return master_.get(); }
+
+    // --- objects ---
+    int AddXAxis();
+    int AddYAxis();
+    int AddLabel();
+    int AddChannel();
+    int AddDataView();
+    int AddDataCursor();
+    int AddLegend();
+    int AddTable();
+    int AddToolBar();
+    int AddLimit();
+    int AddAnnotation();
+    int XAxisCount() const;
+    int YAxisCount() const;
+    int LabelCount() const;
+    int ChannelCount() const;
+    int DataViewCount() const;
+    int DataCursorCount() const;
+    int LegendCount() const;
+    int TableCount() const;
+    int ToolBarCount() const;
+    int LimitCount() const;
+    int AnnotationCount() const;
+    // Raise the manager's error outside the list.
+    TiPlotXAxis* XAxis(int index) const;
+    TiPlotYAxis* YAxis(int index) const;
+    TiPlotLabel* Label(int index) const;
+    TiPlotXAxis* GetXAxisByName(std::string_view name) const;
+    TiPlotYAxis* GetYAxisByName(std::string_view name) const;
+    TiPlotLabel* GetLabelByName(std::string_view name) const;
+    int GetXAxisIndexByName(std::string_view name) const;
+    int GetYAxisIndexByName(std::string_view name) const;
+    int GetLabelIndexByName(std::string_view name) const;
+    // The same for any kind by its base name (PlotKinds.h): 0, null and -1
+    // for a kind that has not joined.
+    int KindCount(std::string_view kind) const;
+    TiPlotObject* KindObject(std::string_view kind, int index) const;
+    TiPlotObject* GetKindObjectByName(std::string_view kind, std::string_view name) const;
+    int GetKindIndexByName(std::string_view kind, std::string_view name) const;
+
+    // Each clears the kind and repaints at once.
+    void RemoveAllXAxes();
+    void RemoveAllYAxes();
+    void RemoveAllChannels();
+    void RemoveAllDataViews();
+    void RemoveAllDataCursors();
+    void RemoveAllLegends();
+    void RemoveAllTables();
+    void RemoveAllToolBars();
+    void RemoveAllLimits();
+    void RemoveAllAnnotations();
+    // Every label but label 0, the title.
+    void RemoveAllLabels();
+    void RemoveAllTranslations();
+    // Each frees object `index` of the kind and repaints at once.
+    void DeleteXAxis(int index);
+    void DeleteYAxis(int index);
+    void DeleteChannel(int index);
+    void DeleteDataView(int index);
+    void DeleteDataCursor(int index);
+    void DeleteLegend(int index);
+    void DeleteTable(int index);
+    void DeleteToolBar(int index);
+    void DeleteLimit(int index);
+    void DeleteAnnotation(int index);
+    // Label 0 raises "Label Index 0 can not be Deleted (Resevered for Title)".
+    void DeleteLabel(int index);
+    void DeleteTranslation(int index);
+
+    // --- translations ---
+    int AddTranslation(const std::string& originalString, const std::string& replacementString);
+    int TranslationCount() const;
+    std::string GetTranslationOriginalString(int index) const;
+    std::string GetTranslationReplacementString(int index) const;
+    void SaveTranslationsToFile(const std::string& fileName);
+    void LoadTranslationsFromFile(const std::string& fileName);
+
+    // --- layout manager ---
+    void DisableLayoutManager();
+    void EnableLayoutManager();
+    void RefreshLayoutManager();
+    // Paints once into a scratch bitmap, which lays every object out.
+    void ReCalcLayout();
+    void DisableAllTracking();
+    void EnableAllTracking();
+    void ClearAllData();
+    // The current local date and time.
+    double GetNow() const;
+    // The data view's rectangle of the last layout.
+    TRect DataViewRect() const { return dataViewRect_; }
+
+    // --- image lists 0..2 (24 x 24 until the first image sets the size) ---
+    void ImageListClear(int imageListIndex);
+    // A smaller bitmap is centred on one of the list's size; the caller's
+    // bitmap becomes that padded copy.
+    void ImageListAdd(int imageListIndex, TBitmap& bitmap);
+    const TImageList* PlotImageList(int index) const override;
+
+    // --- title: label 0 ---
+    bool TitleVisible() const;
+    void SetTitleVisible(bool value);
+    std::string TitleText() const;
+    void SetTitleText(const std::string& value);
+    TFont* TitleFont() const;
+    void SetTitleFont(TFont* value);
+    double TitleMargin() const;
+    void SetTitleMargin(double value);
+
+    // --- published settings ---
+    int DataViewZHorz() const;
+    void SetDataViewZHorz(int value);
+    int DataViewZVert() const;
+    void SetDataViewZVert(int value);
+    bool XYAxesReverse() const;
+    void SetXYAxesReverse(bool value);
+    bool UserCanEditObjects() const;
+    void SetUserCanEditObjects(bool value);
+    bool UserCanAddRemoveChannels() const { return userCanAddRemoveChannels_; }
+    void SetUserCanAddRemoveChannels(bool value) { userCanAddRemoveChannels_ = value; }
+    int OuterMarginLeft() const { return outerMarginLeft_; }
+    void SetOuterMarginLeft(int value) { SetIntegerValue(value, outerMarginLeft_, 0); }
+    int OuterMarginTop() const { return outerMarginTop_; }
+    void SetOuterMarginTop(int value) { SetIntegerValue(value, outerMarginTop_, 0); }
+    int OuterMarginRight() const { return outerMarginRight_; }
+    void SetOuterMarginRight(int value) { SetIntegerValue(value, outerMarginRight_, 0); }
+    int OuterMarginBottom() const { return outerMarginBottom_; }
+    void SetOuterMarginBottom(int value) { SetIntegerValue(value, outerMarginBottom_, 0); }
+    TPrinterOrientation PrintOrientation() const { return printOrientation_; }
+    void SetPrintOrientation(TPrinterOrientation value) { printOrientation_ = value; }
+    double PrintMarginLeft() const { return printMarginLeft_; }
+    void SetPrintMarginLeft(double value) { printMarginLeft_ = value; }
+    double PrintMarginTop() const { return printMarginTop_; }
+    void SetPrintMarginTop(double value) { printMarginTop_ = value; }
+    double PrintMarginRight() const { return printMarginRight_; }
+    void SetPrintMarginRight(double value) { printMarginRight_ = value; }
+    double PrintMarginBottom() const { return printMarginBottom_; }
+    void SetPrintMarginBottom(double value) { printMarginBottom_ = value; }
+    bool PrintShowDialog() const { return printShowDialog_; }
+    void SetPrintShowDialog(bool value) { printShowDialog_ = value; }
+    const std::string& PrintDocumentName() const { return printDocumentName_; }
+    void SetPrintDocumentName(const std::string& value) { printDocumentName_ = value; }
+    const std::string& PrinterName() const { return printerName_; }
+    void SetPrinterName(const std::string& value) { printerName_ = value; }
+    int HintsPause() const { return hintsPause_; }
+    void SetHintsPause(int value) { hintsPause_ = value; }
+    int HintsHidePause() const { return hintsHidePause_; }
+    void SetHintsHidePause(int value) { hintsHidePause_ = value; }
+    bool HintsShow() const { return hintsShow_; }
+    void SetHintsShow(bool value) { hintsShow_ = value; }
+    TFont* HintsFont() const { return hintsFont_.get(); }
+    void SetHintsFont(TFont* value);
+    TiPlotFormStyle EditorFormStyle() const { return editorFormStyle_; }
+    void SetEditorFormStyle(TiPlotFormStyle value) { editorFormStyle_ = value; }
+    TiPlotExportFormat CopyToClipBoardFormat() const { return copyToClipBoardFormat_; }
+    void SetCopyToClipBoardFormat(TiPlotExportFormat value) { copyToClipBoardFormat_ = value; }
+    const std::string& LogFileName() const { return logFileName_; }
+    // Raises "Log File Name can not be changed while logging is active."
+    void SetLogFileName(const std::string& value);
+    int LogBufferSize() const { return logBufferSize_; }
+    void SetLogBufferSize(int value) { logBufferSize_ = value; }
+    bool LoggingActive() const { return loggingActive_; }
+    TFont* AnnotationDefaultFont() const { return annotationDefaultFont_.get(); }
+    void SetAnnotationDefaultFont(TFont* value);
+    TBrushStyle AnnotationDefaultBrushStlye() const { return annotationDefaultBrushStyle_; }
+    void SetAnnotationDefaultBrushStlye(TBrushStyle value) { annotationDefaultBrushStyle_ = value; }
+    TColor AnnotationDefaultBrushColor() const { return annotationDefaultBrushColor_; }
+    void SetAnnotationDefaultBrushColor(TColor value) { annotationDefaultBrushColor_ = value; }
+    TPenStyle AnnotationDefaultPenStlye() const { return annotationDefaultPenStyle_; }
+    void SetAnnotationDefaultPenStlye(TPenStyle value) { annotationDefaultPenStyle_ = value; }
+    TColor AnnotationDefaultPenColor() const { return annotationDefaultPenColor_; }
+    void SetAnnotationDefaultPenColor(TColor value) { annotationDefaultPenColor_ = value; }
+    int AnnotationDefaultPenWidth() const { return annotationDefaultPenWidth_; }
+    void SetAnnotationDefaultPenWidth(int value) { annotationDefaultPenWidth_ = value; }
+    TiPlotReferenceType AnnotationDefaultReference() const { return annotationDefaultReference_; }
+    void SetAnnotationDefaultReference(TiPlotReferenceType value) { annotationDefaultReference_ = value; }
+    TiPlotReferenceIndividual AnnotationDefaultReferencePositionX() const {
+        return annotationDefaultPositionX_;
+    }
+    void SetAnnotationDefaultReferencePositionX(TiPlotReferenceIndividual value) {
+        annotationDefaultPositionX_ = value;
+    }
+    TiPlotReferenceIndividual AnnotationDefaultReferencePositionY() const {
+        return annotationDefaultPositionY_;
+    }
+    void SetAnnotationDefaultReferencePositionY(TiPlotReferenceIndividual value) {
+        annotationDefaultPositionY_ = value;
+    }
+    TiPlotReferenceIndividual AnnotationDefaultReferenceSizeX() const { return annotationDefaultSizeX_; }
+    void SetAnnotationDefaultReferenceSizeX(TiPlotReferenceIndividual value) {
+        annotationDefaultSizeX_ = value;
+    }
+    TiPlotReferenceIndividual AnnotationDefaultReferenceSizeY() const { return annotationDefaultSizeY_; }
+    void SetAnnotationDefaultReferenceSizeY(TiPlotReferenceIndividual value) {
+        annotationDefaultSizeY_ = value;
+    }
+    bool ClipAnnotationsToAxes() const { return clipAnnotationsToAxes_; }
+    void SetClipAnnotationsToAxes(bool value) { SetBooleanValue(value, clipAnnotationsToAxes_, 0); }
+    bool BackGroundGradientEnabled() const { return backGroundGradientEnabled_; }
+    void SetBackGroundGradientEnabled(bool value) { SetBooleanValue(value, backGroundGradientEnabled_, 0); }
+    TiFillDirection BackGroundGradientDirection() const { return backGroundGradientDirection_; }
+    void SetBackGroundGradientDirection(TiFillDirection value);
+    TColor BackGroundGradientStartColor() const { return backGroundGradientStartColor_; }
+    void SetBackGroundGradientStartColor(TColor value) {
+        SetColorValue(value, backGroundGradientStartColor_, 0);
+    }
+    TColor BackGroundGradientStopColor() const { return backGroundGradientStopColor_; }
+    void SetBackGroundGradientStopColor(TColor value) {
+        SetColorValue(value, backGroundGradientStopColor_, 0);
+    }
+    TiPlotDataFileColumnSeparator DataFileColumnSeparator() const { return dataFileColumnSeparator_; }
+    // Raises "Data File Column Seperator can not be changed while logging
+    // active" for another value while logging.
+    void SetDataFileColumnSeparator(TiPlotDataFileColumnSeparator value);
+    TiPlotDataFileFormat DataFileFormat() const { return dataFileFormat_; }
+    // Raises "Data File Format can not be changed while logging active"
+    // while logging, whatever the value.
+    void SetDataFileFormat(TiPlotDataFileFormat value);
+    const std::string& DefaultSaveImageDirectory() const { return defaultSaveImageDirectory_; }
+    void SetDefaultSaveImageDirectory(const std::string& value) { defaultSaveImageDirectory_ = value; }
+    const std::string& DefaultPropertyDirectory() const { return defaultPropertyDirectory_; }
+    void SetDefaultPropertyDirectory(const std::string& value) { defaultPropertyDirectory_ = value; }
+    const std::string& DefaultDataDirectory() const { return defaultDataDirectory_; }
+    void SetDefaultDataDirectory(const std::string& value) { defaultDataDirectory_ = value; }
+    const std::string& DefaultAnnotationDirectory() const { return defaultAnnotationDirectory_; }
+    void SetDefaultAnnotationDirectory(const std::string& value) { defaultAnnotationDirectory_ = value; }
+    TiPlotImageFormatStyle DefaultSaveImageFormat() const { return defaultSaveImageFormat_; }
+    void SetDefaultSaveImageFormat(TiPlotImageFormatStyle value) { defaultSaveImageFormat_ = value; }
+    bool DifferentialPropertySave() const { return differentialPropertySave_; }
+    void SetDifferentialPropertySave(bool value) { differentialPropertySave_ = value; }
+    // Comma for ipdfcsComma, else tab.
+    char GetDataFileColumnSeparatorChar() const;
+
+    // --- streaming ---
+    void DefineProperties(TFiler& filer) override;
+    void Loaded() override;
+
+    // --- events ---
+    // Per kind: ChannelEvents.OnAdd is the channel add event, and so on.
+    // Toolbars and labels raise none of these.
+    TiPlotKindEvents LegendEvents, TableEvents, XAxisEvents, YAxisEvents, ChannelEvents, DataViewEvents,
+        DataCursorEvents, LimitEvents, AnnotationEvents;
+    TiPlotObjectDoubleValueChangeEvent OnXAxisMinChange, OnYAxisMinChange, OnXAxisSpanChange,
+        OnYAxisSpanChange;
+    TiPlotAxesMinSpanChangeEvent OnXAxisMinSpanChange, OnYAxisMinSpanChange, OnXAxisMinSpanChangeFinished,
+        OnYAxisMinSpanChangeFinished;
+    TiPlotAxesCustomizeLabelEvent OnXAxisCustomizeLabel, OnYAxisCustomizeLabel;
+    TiPlotObjectCustomizeTextEvent OnXAxisCustomizeHint, OnYAxisCustomizeHint;
+    TNotifyEvent OnAfterPaint;
+    // --- events of channels' points, cursors, limits, annotations and
+    // toolbars; their objects call the dispatchers below ---
+    TiPlotDataPointMouseEvent OnMouseDownDataPoint, OnMouseUpDataPoint;
+    TiPlotDataPointMouseMoveEvent OnMouseMoveDataPoint;
+    TiPlotClickDataPointEvent OnClickDataPoint, OnDblClickDataPoint;
+    TiPlotDataPointMovedEvent OnDataPointMoved;
+    TiPlotDataPointCustomizeTextEvent OnDataPointCustomizeHint;
+    TiPlotObjectEvent OnDataCursorChange, OnBeforeDataCursorUpdate;
+    TiPlotObjectCustomizeTextEvent OnDataCursorCustomizeHint, OnToolBarCustomizeHint;
+    TiPlotObjectDoubleValueChangeEvent OnLimitLine1PositionChange, OnLimitLine2PositionChange;
+    TiPlotObjectEvent OnAnnotationCoordinatesChange, OnAnnotationMoveUser, OnAnnotationResizeUser,
+        OnAnnotationCoordinatesChangeFinished;
+
+    void DoDataPointMouseDown(TiPlotObject* channel, int dataIndex, TMouseButton button, TShiftState shift,
+                              int x, int y);
+    void DoDataPointMouseMove(TiPlotObject* channel, int dataIndex, TShiftState shift, int x, int y);
+    void DoDataPointMouseUp(TiPlotObject* channel, int dataIndex, TMouseButton button, TShiftState shift,
+                            int x, int y);
+    // The double-click event while a double click pends (which stays
+    // pending).
+    void DoDataPointClick(TiPlotObject* channel, int dataIndex);
+    void DoDataPointMoved(TiPlotObject* channel, int dataIndex, double oldX, double oldY, double newX,
+                          double newY);
+    void DoDataPointCustomizeHint(TiPlotObject* channel, int dataIndex, std::string& text);
+    // Fires while loading too.
+    void DoDataCursorChange(TiPlotObject* cursor);
+    void DoBeforeDataCursorUpdate(TiPlotObject* cursor);
+    void DoDataCursorCustomizeHint(TiPlotObject* cursor, std::string& text);
+    void DoToolBarCustomizeHint(TiPlotObject* toolBar, std::string& text);
+    void DoLimitLine1PositionChange(TiPlotObject* limit, double oldValue, double newValue);
+    void DoLimitLine2PositionChange(TiPlotObject* limit, double oldValue, double newValue);
+    void DoAnnotationCoordinatesChange(TiPlotObject* annotation);
+    void DoAnnotationMoveUser(TiPlotObject* annotation);
+    void DoAnnotationResizeUser(TiPlotObject* annotation);
+    void DoAnnotationCoordinatesChangeFinished(TiPlotObject* annotation);
+    // Replaces the label text while OnXAxisCustomizeLabel or
+    // OnYAxisCustomizeLabel runs.
+    void SetCustomizeLabelText(const std::string& value) { tempCustomLabel_ = value; }
+
+    // --- what plot objects ask of their owner ---
+    void DoObjectMouseDown(TiPlotObject* object, TMouseButton button, TShiftState shift, int x,
+                           int y) override;
+    void DoObjectMouseMove(TiPlotObject* object, TShiftState shift, int x, int y) override;
+    void DoObjectMouseUp(TiPlotObject* object, TMouseButton button, TShiftState shift, int x, int y) override;
+    void DoObjectMouseWheel(TiPlotObject* object, int wheelDelta, TShiftState shift, int x, int y) override;
+    void DoObjectPopupMenu(TiPlotObject* object, bool& cancel, int screenX, int screenY) override;
+    void DoObjectGotFocus(TiPlotObject* object) override;
+    void DoObjectLostFocus(TiPlotObject* object) override;
+    void DoObjectClick(TiPlotObject* object);
+    void DoGetMouseCursor(TiPlotObject* object, TCursor& cursor);
+    std::string GetTranslation(const std::string& text) override;
+    TPoint PlotClientToScreen(TPoint point) override;
+
+    void DoAxisMinChange(TiPlotAxis* axis, double newMin, double oldMin) override;
+    void DoAxisSpanChange(TiPlotAxis* axis, double newSpan, double oldSpan) override;
+    void DoAxisMinSpanChange(TiPlotAxis* axis, double newMin, double oldMin, double newSpan,
+                             double oldSpan) override;
+    void DoAxisCustomizeLabel(TiPlotAxis* axis, std::string& text, double value) override;
+    void AddAxesCollisionRect(const TRect& rect) override;
+    bool TryAddAxesCollisionRect(const TRect& rect) override;
+    TiPlotAxis* GetXAxisByName(const std::string& name) override;
+    TiPlotAxis* GetYAxisByName(const std::string& name) override;
+    void DoAxisMinSpanChangeFinished(TiPlotAxis* axis, double oldMin, double oldSpan, double newMin,
+                                     double newSpan) override;
+    void DoAxisClick(TiPlotAxis* axis) override;
+    void DoAxisGetMouseCursor(TiPlotAxis* axis, TCursor& cursor) override;
+    void DoAxisCustomizeHint(TiPlotAxis* axis, TiHintData& hint) override;
+    TSize PlotTextExtent(const std::string& text) override;
+    std::vector<std::pair<double, double>> AxisChannelRanges(TiPlotAxis* axis, bool fast) override;
+    void MasterUIInputMouseLeft(TiPlotAxis* axis, const TiPlotMouseData& data) override;
+    void MasterUIInputMouseMove(TiPlotAxis* axis, const TiPlotMouseData& data) override;
+    void MasterUIInputMouseUp(TiPlotAxis* axis, const TiPlotMouseData& data) override;
+    void MasterUIInputMouseWheel(TiPlotAxis* axis, int wheelDelta, TShiftState shift, int x, int y) override;
+    void MasterUIInputKeyDown(TiPlotAxis* axis, std::uint16_t& charCode, TShiftState shift) override;
+
+    // --- master manager callbacks ---
+    virtual void MasterObjectInsert(TObject* object);
+    virtual void MasterObjectRemove(TObject* object);
+    virtual void MasterChange();
+
+protected:
+    void iPaintTo(TCanvas& canvas) override;
+    // Between a press and its release: the object's click that follows is
+    // a double click.
+    void iDoubleClick() override { dblClickActive_ = true; }
+
+private:
+    // Everything after the background; false when the plot lacks a kind
+    // it needs and draws nothing.
+    bool PaintObjects(TCanvas& canvas);
+    TiPlotObjectManagerCustom* Kind(std::string_view kind) const;
+    // Which events an object's kind raises; events is null for a kind
+    // without events.
+    struct KindEvents {
+        TiPlotKindEvents* events = nullptr;
+        int index = -1;
+        bool mouse = false, focus = false, addRemove = false;
+    };
+    KindEvents EventsOf(TiPlotObject* object);
+    TiPlotObjectManagerCustom* RequireKind(std::string_view kind) const;
+    void RemoveAllOfKind(std::string_view kind);
+    void DeleteOfKind(std::string_view kind, int index);
+    TImageList& ImageListAt(int imageListIndex);
+    void ReadImageList(int index, const std::vector<std::uint8_t>& bytes);
+    std::vector<std::uint8_t> WriteImageList(int index) const;
+    // Off and in an update block until Loaded.
+    void BeginStreaming();
+    void RaiseToolBarAboveTitle();
+
+    std::unique_ptr<TiPlotMasterManager> master_;
+    std::unique_ptr<TFont> hintsFont_;
+    std::unique_ptr<TFont> annotationDefaultFont_;
+    std::unique_ptr<TPopupMenu> popupMenu_;
+    std::array<std::unique_ptr<TImageList>, 3> imageLists_;
+    std::vector<TRect> axesCollisionList_;
+    TRect dataViewRect_{};
+    std::string tempCustomLabel_;
+    bool paintingActive_ = false;
+    bool dblClickActive_ = false;
+
+    bool userCanAddRemoveChannels_ = false;
+    int outerMarginLeft_ = 5, outerMarginTop_ = 5, outerMarginRight_ = 5, outerMarginBottom_ = 5;
+    TPrinterOrientation printOrientation_ = poLandscape;
+    double printMarginLeft_ = 1.0, printMarginTop_ = 1.0, printMarginRight_ = 1.0, printMarginBottom_ = 1.0;
+    bool printShowDialog_ = true;
+    std::string printDocumentName_ = "Untitled";
+    std::string printerName_;
+    int hintsPause_ = 500;
+    int hintsHidePause_ = 2500;
+    bool hintsShow_ = true;
+    TiPlotFormStyle editorFormStyle_ = ipfsModal;
+    TiPlotExportFormat copyToClipBoardFormat_ = ipefMetaFile;
+    std::string logFileName_;
+    int logBufferSize_ = 0;
+    bool loggingActive_ = false;
+    TBrushStyle annotationDefaultBrushStyle_ = bsSolid;
+    TColor annotationDefaultBrushColor_ = clWhite;
+    TPenStyle annotationDefaultPenStyle_ = psSolid;
+    TColor annotationDefaultPenColor_ = clWhite;
+    int annotationDefaultPenWidth_ = 1;
+    TiPlotReferenceType annotationDefaultReference_ = iprtDataView;
+    TiPlotReferenceIndividual annotationDefaultPositionX_ = ipriAuto;
+    TiPlotReferenceIndividual annotationDefaultPositionY_ = ipriAuto;
+    TiPlotReferenceIndividual annotationDefaultSizeX_ = ipriAuto;
+    TiPlotReferenceIndividual annotationDefaultSizeY_ = ipriAuto;
+    bool clipAnnotationsToAxes_ = true;
+    bool backGroundGradientEnabled_ = false;
+    TiFillDirection backGroundGradientDirection_ = ifdTopBottom;
+    TColor backGroundGradientStartColor_ = clBlue;
+    TColor backGroundGradientStopColor_ = clBlack;
+    TiPlotDataFileColumnSeparator dataFileColumnSeparator_ = ipdfcsTab;
+    TiPlotDataFileFormat dataFileFormat_ = ipdffText;
+    std::string defaultSaveImageDirectory_, defaultPropertyDirectory_, defaultDataDirectory_,
+        defaultAnnotationDirectory_;
+    TiPlotImageFormatStyle defaultSaveImageFormat_ = ipifBitmap;
+    bool differentialPropertySave_ = false;
+};
