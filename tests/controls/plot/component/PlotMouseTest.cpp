@@ -1,0 +1,310 @@
+// The plot's mouse and keys, scripted through the window: selection,
+// presses and drags reaching the pressed or the selected objects, axis
+// scrolling by drag, wheel and arrow keys, an axis' input repeated on the
+// others of its direction, the popup, and the delayed hint on the driven
+// clock.
+
+#include "controls/plot/axes/XYAxes.h"
+#include "controls/plot/channels/ChannelManager.h"
+#include "controls/plot/channels/XYChannel.h"
+#include "controls/plot/plots/XYPlot.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/VirtualKeys.h"
+#include "tests/controls/plot/component/PlotComponentTestSupport.h"
+#include "tests/support/gui/GuiApplicationEnvironment.h"
+#include "tests/support/gui/GuiHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A channel that answers the mouse inside a fixed area, asks for a hint
+// there and logs what reaches it.
+class ProbeChannel : public TiXYPlotChannel {
+public:
+    using TiXYPlotChannel::TiXYPlotChannel;
+    TRect area{};
+    std::string hint = "probe";
+    std::vector<std::string> log;
+
+    bool DoHitTest(const TiPlotMouseData& d) override { return area.Contains(Point(d.X, d.Y)); }
+    void DoMouseHint(TiPlotMouseData& d, TiHintData& h) override {
+        h.Text = hint;
+        h.Left = d.X;
+        h.Top = d.Y + 12;
+        h.Width = 50;
+        h.Height = 16;
+    }
+    void DoMouseLeft(TiPlotMouseData& d) override { log.push_back("down " + Where(d)); }
+    void DoMouseRight(TiPlotMouseData& d) override { log.push_back("right " + Where(d)); }
+    void DoMouseMove(TiPlotMouseData& d) override { log.push_back("drag " + Where(d)); }
+    void DoMouseUp(TiPlotMouseData& d) override {
+        if (MouseIsDown())
+            log.push_back("up " + Where(d));
+    }
+    void DoMouseNotOver() override { log.push_back("left it"); }
+
+protected:
+    ~ProbeChannel() override = default;
+
+private:
+    static std::string Where(const TiPlotMouseData& d) {
+        return std::to_string(d.X) + "," + std::to_string(d.Y);
+    }
+};
+
+class PlotMouse : public korvan::testing::GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        form = std::make_unique<TForm>(nullptr);
+        form->SetBounds(0, 0, 460, 300);
+        plot = new TiXYPlot(form.get());
+        plot->SetParent(form.get());
+        plot->SetBounds(0, 0, 420, 260);
+        plot->ChannelManager()->SetChannelClass(korvan::plot::ChannelFactory<ProbeChannel>());
+        plot->AddChannel();
+        probe = static_cast<ProbeChannel*>(plot->Channel(1));
+        ShowForm(form.get());
+        Repaint();
+        const TRect view = plot->DataViewRect();
+        probe->area = TRect{view.Left + 40, view.Top + 40, view.Left + 80, view.Top + 80};
+    }
+    void TearDown() override {
+        form.reset();
+        GuiTest::TearDown();
+    }
+    // Paints as the window does, which lays the objects out.
+    void Repaint() {
+        plot->RepaintNow();
+        ProcessEvents();
+    }
+    void Wait(korvan::sys::Millis ms) {
+        AdvanceTimers(ms);
+        ProcessEvents();
+    }
+    static TPoint Middle(const TRect& r) { return Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
+    TPoint YAxisPoint(int index) const { return Middle(plot->YAxis(index)->FocusRect()); }
+    TPoint XAxisPoint() const { return Middle(plot->XAxis(0)->FocusRect()); }
+    TPoint ProbePoint() const { return Middle(probe->area); }
+    void Click(TPoint p, TMouseButton button = mbLeft, TShiftState shift = 0) {
+        input.MouseDown(plot, p.X, p.Y, button, shift);
+        input.MouseUp(plot, p.X, p.Y, button, shift);
+    }
+    void Drag(TPoint from, TPoint to) {
+        input.MouseDown(plot, from.X, from.Y);
+        input.MouseMove(plot, (from.X + to.X) / 2, (from.Y + to.Y) / 2, ssLeft);
+        input.MouseMove(plot, to.X, to.Y, ssLeft);
+        input.MouseUp(plot, to.X, to.Y);
+    }
+
+    std::unique_ptr<TForm> form;
+    TiXYPlot* plot = nullptr;
+    ProbeChannel* probe = nullptr;
+};
+
+TEST_F(PlotMouse, PressesSelectObjectsShiftAndCtrlKeepOthersAndTheRightButtonClears) {
+    TiPlotObject* y = plot->YAxis(0);
+    TiPlotObject* x = plot->XAxis(0);
+    Click(YAxisPoint(0));
+    EXPECT_TRUE(y->UserSelected());
+    EXPECT_EQ(plot->LastMouseClickObject(), y);
+    // Ctrl on an axis toggles it; on another object it only selects.
+    Click(XAxisPoint(), mbLeft, ssCtrl);
+    EXPECT_TRUE(x->UserSelected());
+    Click(XAxisPoint(), mbLeft, ssCtrl);
+    EXPECT_FALSE(x->UserSelected());
+    Click(ProbePoint(), mbLeft, ssCtrl);
+    Click(ProbePoint(), mbLeft, ssCtrl);
+    EXPECT_TRUE(probe->UserSelected());
+    // A press on empty space clears every selection, whatever the button.
+    for (TMouseButton button : {mbLeft, mbRight}) {
+        Click(YAxisPoint(0));
+        ASSERT_TRUE(y->UserSelected());
+        Click(Point(plot->Width() - 2, plot->Height() - 2), button);
+        EXPECT_FALSE(y->UserSelected()) << button;
+        EXPECT_FALSE(probe->UserSelected()) << button;
+        EXPECT_EQ(plot->LastMouseClickObject(), nullptr);
+    }
+    // The hit test finds the selected object first, and nothing outside.
+    EXPECT_EQ(plot->FindObjectAt(ProbePoint().X, ProbePoint().Y), probe);
+    EXPECT_EQ(plot->FindObjectAt(-5, -5), nullptr);
+}
+
+TEST_F(PlotMouse, ThePressedObjectGetsTheDragAndReleaseAndHoveringReleasesNothing) {
+    const TPoint p = ProbePoint();
+    Drag(p, Point(p.X + 30, p.Y + 10));
+    const std::vector<std::string> expected{
+        "down " + std::to_string(p.X) + "," + std::to_string(p.Y),
+        "drag " + std::to_string(p.X + 15) + "," + std::to_string(p.Y + 5),
+        "drag " + std::to_string(p.X + 30) + "," + std::to_string(p.Y + 10),
+        "up " + std::to_string(p.X + 30) + "," + std::to_string(p.Y + 10)};
+    EXPECT_EQ(probe->log, expected);
+    EXPECT_EQ(plot->MouseDownObject(), nullptr);
+    // Moving over it and away tells it the mouse left, and no release
+    // without its own press reaches it as one.
+    probe->log.clear();
+    input.MouseMove(plot, p.X, p.Y);
+    input.MouseMove(plot, 2, plot->Height() - 2);
+    input.MouseMove(plot, p.X, p.Y);
+    input.MouseMove(plot, XAxisPoint().X, XAxisPoint().Y);
+    EXPECT_EQ(probe->log, std::vector<std::string>({"left it", "left it"}));
+}
+
+TEST_F(PlotMouse, DraggingTheWheelAndTheArrowKeysScrollTheSelectedAxis) {
+    TiPlotYAxis* y = plot->YAxis(0);
+    TiPlotXAxis* x = plot->XAxis(0);
+    const double yMin = y->Min(), xMin = x->Min();
+    // Dragging up by a fifth of the scale scrolls the axis down by a fifth
+    // of its span.
+    const TRect scale = y->ScaleRect();
+    const int fifth = (scale.Bottom - scale.Top) / 5;
+    const TPoint at = YAxisPoint(0);
+    Drag(at, Point(at.X, at.Y - fifth));
+    EXPECT_NEAR(y->Min(), yMin - y->Span() * fifth / (scale.Bottom - scale.Top), y->Span() / 100);
+    EXPECT_DOUBLE_EQ(x->Min(), xMin);
+    // The wheel and the keys go to the selected axis only.
+    const double dragged = y->Min();
+    input.Wheel(plot, at.X, at.Y, 120);
+    EXPECT_NE(y->Min(), dragged);
+    const double wheeled = y->Min();
+    EXPECT_TRUE(plot->WantSpecialKey(VK_UP));
+    EXPECT_TRUE(plot->WantSpecialKey(VK_LEFT));
+    EXPECT_FALSE(plot->WantSpecialKey(VK_TAB));
+    input.Key(plot, VK_UP);
+    EXPECT_NE(y->Min(), wheeled);
+    EXPECT_DOUBLE_EQ(x->Min(), xMin);
+}
+
+TEST_F(PlotMouse, AnAxisThatRepeatsItsInputMovesEveryOtherAxisOfItsDirectionOnce) {
+    plot->AddYAxis();
+    plot->AddXAxis();
+    Repaint();
+    for (int i = 0; i < 2; ++i)
+        plot->YAxis(i)->SetMasterUIInput(true);
+    const double xMin = plot->XAxis(1)->Min();
+    const TPoint at = YAxisPoint(0);
+    Drag(at, Point(at.X, at.Y - 20));
+    const double moved = plot->YAxis(0)->Min();
+    EXPECT_LT(moved, 0);
+    // Both Y axes have the same scale length, so the repeated drag moves
+    // the other one just as far, once.
+    EXPECT_DOUBLE_EQ(plot->YAxis(1)->Min(), moved);
+    EXPECT_DOUBLE_EQ(plot->XAxis(1)->Min(), xMin);
+    // The wheel is repeated too.
+    input.Wheel(plot, at.X, at.Y, -120);
+    EXPECT_DOUBLE_EQ(plot->YAxis(1)->Min(), plot->YAxis(0)->Min());
+    EXPECT_DOUBLE_EQ(plot->YAxis(1)->Span(), plot->YAxis(0)->Span());
+}
+
+TEST_F(PlotMouse, TheRightButtonOpensTheObjectsPopupUnlessItsEventCancels) {
+    int popups = 0, events = 0;
+    plot->PopupMenu()->OnPopup = [&](TObject*) { ++popups; };
+    plot->YAxisEvents.OnPopupMenu = [&](int index, bool& cancel, int, int) {
+        EXPECT_EQ(index, 0);
+        cancel = ++events == 2;
+    };
+    Click(YAxisPoint(0), mbRight);
+    EXPECT_EQ(popups, 1);
+    EXPECT_GT(plot->PopupMenu()->Items()->Count(), 0);
+    EXPECT_FALSE(plot->MouseCapture());
+    Click(YAxisPoint(0), mbRight);
+    EXPECT_EQ(events, 2);
+    EXPECT_EQ(popups, 1);
+}
+
+TEST_F(PlotMouse, AHintShowsAfterTheMouseRestsAndGoesAfterItsTime) {
+    const TPoint p = ProbePoint();
+    input.MouseMove(plot, p.X, p.Y);
+    EXPECT_TRUE(plot->GetTimerActive());
+    Wait(plot->HintsPause() - 100);
+    // Every move starts the delay again; a move repeated where the mouse
+    // already is does not.
+    input.MouseMove(plot, p.X + 1, p.Y);
+    Wait(plot->HintsPause() - 100);
+    input.MouseMove(plot, p.X + 1, p.Y);
+    EXPECT_FALSE(plot->HintData().Visible);
+    Wait(100);
+    ASSERT_TRUE(plot->HintData().Visible);
+    EXPECT_EQ(plot->HintData().Text, "probe");
+    EXPECT_TRUE(plot->HintShowing());
+    EXPECT_TRUE(plot->MouseCapture());
+    const QImage shown = korvan::testing::PaintPlot(*plot);
+    korvan::testing::SavePng(shown, "plot_hint_over_channel");
+    EXPECT_EQ(korvan::testing::PlotPixel(shown, plot->HintData().Left + 2, plot->HintData().Top + 2),
+              ColorToRGB(clInfoBk));
+    // Over a channel the hint stays up while the mouse moves over it, for
+    // its full time after the last move.
+    Wait(plot->HintsHidePause() - 100);
+    input.MouseMove(plot, p.X + 2, p.Y);
+    Wait(plot->HintsHidePause() - 100);
+    EXPECT_TRUE(plot->HintData().Visible);
+    Wait(100);
+    EXPECT_FALSE(plot->HintData().Visible);
+    EXPECT_FALSE(plot->HintShowing());
+    EXPECT_FALSE(plot->MouseCapture());
+    // Back on the same object near where it showed: no new delay.
+    input.MouseMove(plot, p.X + 2, p.Y + 2);
+    EXPECT_FALSE(plot->GetTimerActive());
+}
+
+TEST_F(PlotMouse, AnAxisHintGoesOnTheNextMoveAndNoHintRunsWithHintsOff) {
+    TiPlotYAxis* y = plot->YAxis(0);
+    y->SetTitle("Level");
+    y->SetTitleShow(false);
+    const TPoint at = YAxisPoint(0);
+    input.MouseMove(plot, at.X, at.Y);
+    Wait(plot->HintsPause());
+    ASSERT_TRUE(plot->HintData().Visible);
+    EXPECT_EQ(plot->HintData().Text, "Level");
+    input.MouseMove(plot, at.X, at.Y + 1);
+    EXPECT_FALSE(plot->HintData().Visible);
+    EXPECT_FALSE(plot->GetTimerActive());
+    // A press hides a pending hint as well.
+    input.MouseMove(plot, ProbePoint().X, ProbePoint().Y);
+    EXPECT_TRUE(plot->GetTimerActive());
+    input.MouseDown(plot, ProbePoint().X, ProbePoint().Y);
+    EXPECT_FALSE(plot->GetTimerActive());
+    input.MouseUp(plot, ProbePoint().X, ProbePoint().Y);
+
+    plot->SetHintsShow(false);
+    for (TPoint p : {at, ProbePoint(), Point(at.X, at.Y + 3)}) {
+        input.MouseMove(plot, p.X, p.Y);
+        EXPECT_FALSE(plot->GetTimerActive());
+    }
+}
+
+TEST_F(PlotMouse, AnObjectThatGoesIsForgottenByTheMouse) {
+    const TPoint p = ProbePoint();
+    input.MouseMove(plot, p.X, p.Y);
+    input.MouseDown(plot, p.X, p.Y);
+    ASSERT_EQ(plot->MouseDownObject(), probe);
+    plot->DeleteChannel(1);
+    EXPECT_EQ(plot->MouseDownObject(), nullptr);
+    EXPECT_EQ(plot->LastMouseOverObject(), nullptr);
+    input.MouseMove(plot, p.X + 5, p.Y, ssLeft);
+    input.MouseUp(plot, p.X + 5, p.Y);
+    input.MouseMove(plot, p.X, p.Y);
+    EXPECT_EQ(plot->LastMouseClickObject(), nullptr);
+}
+
+TEST_F(PlotMouse, LosingTheCaptureHidesTheHintAndLeavesTheObject) {
+    const TPoint p = ProbePoint();
+    input.MouseMove(plot, p.X, p.Y);
+    Wait(plot->HintsPause());
+    ASSERT_TRUE(plot->HintShowing());
+    probe->log.clear();
+    plot->MouseCaptureChanged(form.get());
+    ProcessEvents();
+    EXPECT_FALSE(plot->HintData().Visible);
+    EXPECT_FALSE(plot->HintShowing());
+    EXPECT_TRUE(plot->JustReleasedCapture());
+    EXPECT_EQ(probe->log, std::vector<std::string>{"left it"});
+    EXPECT_EQ(plot->LastMouseOverObject(), nullptr);
+}
+
+} // namespace
