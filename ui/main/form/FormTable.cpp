@@ -183,6 +183,10 @@ void SetFonts(TControl& control, const Family& f, bool chosen) {
 
 // The stored values that only some classes hold.
 void SetClassValues(TControl& control, const Family& f, const Instance& at) {
+    if (f.kind == Kind::Fader) {
+        SetFaderLook(control);
+        return;
+    }
     if (auto* label = dynamic_cast<TLabel*>(&control)) {
         label->SetAutoSize(f.autoSize);
         label->SetTransparent(true);

@@ -732,7 +732,7 @@ constexpr Family Contents[] = {
      .height = 200,
      .dx = 31,
      .tagFrom = TagFrom::Band,
-     .face = "thumb",
+     // Their thumbs are copied from a template fader when the window is made.
      .max = 240,
      .pageSize = 6,
      .position = 120},
