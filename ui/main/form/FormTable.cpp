@@ -27,6 +27,10 @@ namespace {
 
 // The size of the rounded ends of the form's edits.
 constexpr int EditRounding = 6;
+// Entry fields are white; read-outs (PEQ, filter and gain values shown
+// from their faders) a pale cyan, red 223, green 255, blue 255.
+constexpr TColor EntryColour = clWhite;
+constexpr TColor ReadOutColour = TColor(16777183);
 constexpr int GeqBands = 31;
 constexpr int InputPeqBands = 8;
 constexpr int OutputPeqBands = 9;
@@ -215,7 +219,11 @@ void SetClassValues(TControl& control, const Family& f, const Instance& at) {
         grid->SetEditBackColor(clWhite);
         grid->SetBypassBackColor(clSilver);
     } else if (auto* combo = dynamic_cast<TRzComboBox*>(&control)) {
-        combo->SetStyle(csDropDownList);
+        // A list with a text field and a flat button; only the items'
+        // texts can be typed into it, so the text always names a type.
+        combo->SetStyle(csDropDown);
+        combo->SetFlatButtons(true);
+        combo->SetAllowEdit(false);
         // The list reaches the widget once, not once per item.
         combo->Items()->BeginUpdate();
         for (const char* item : f.items)

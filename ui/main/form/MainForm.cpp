@@ -592,7 +592,9 @@ constexpr Family Contents[] = {
      .dx = 80,
      .tagFrom = TagFrom::Channel,
      .caption = "0.00ms",
-     .fontColour = clBlack},
+     .fontColour = clBlack,
+     .fontName = "Tahoma",
+     .fontHeight = -11},
     // Each fader's channel, under its edit.
     {.kind = Kind::Label,
      .name = "lbDelayName<c>",
