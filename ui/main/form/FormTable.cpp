@@ -206,6 +206,8 @@ void SetClassValues(TControl& control, const Family& f, const Instance& at) {
         shape->Pen().SetColor(CellEdge);
     } else if (auto* edit = dynamic_cast<TCurvyEdit*>(&control)) {
         edit->SetAlignment(taCenter);
+        edit->SetBorderColor(clHighlightText);
+        edit->SetColor(f.readOnly ? ReadOutColour : EntryColour);
         edit->SetReadOnly(f.readOnly);
         // Entered without selecting the text, the selection kept in view
         // when the focus leaves, and reached with Tab.
@@ -239,6 +241,14 @@ void SetClassValues(TControl& control, const Family& f, const Instance& at) {
         radio->SetChecked(f.checked);
     } else if (auto* plot = dynamic_cast<TiXYPlot*>(&control)) {
         SetTransferPlot(*plot);
+    } else if (auto* power = dynamic_cast<TVrPowerButton*>(&control)) {
+        // A flat switch: its LED dark olive while off and yellow while on.
+        power->Palette()->SetLow(clOlive);
+        power->Palette()->SetHigh(clYellow);
+        power->SetBevelWidth(0);
+        power->SetOutlineWidth(0);
+    } else if (auto* demo = dynamic_cast<TVrDemoButton*>(&control)) {
+        demo->SetBevelWidth(1);
     }
 }
 

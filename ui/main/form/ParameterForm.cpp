@@ -12,6 +12,8 @@ namespace {
 constexpr TColor PageColour = TColor(0x484848);
 constexpr TColor BarColour = TColor(0x303030);
 constexpr TColor ButtonColour = TColor(0x404040);
+// The slope lists' pale cyan: red 223, green 255, blue 255.
+constexpr TColor ListColour = TColor(16777183);
 
 // The high- and low-pass filter types, item i being type i + 1.
 constexpr const char* SlopeItems[] = {"BW -6",  "BL -6",  "BW -12", "BL -12", "LK -12", "BW -18", "BL -18",
@@ -151,7 +153,10 @@ constexpr int StripLefts[] = {316, 376, 436, 496, 572, 632, 692, 752, 812, 872, 
          .width = 70,                                                                                        \
          .height = 22,                                                                                       \
          .tagFrom = TagFrom::Channel,                                                                        \
+         .colour = ListColour,                                                                               \
          .fontColour = clBlack,                                                                              \
+         .fontName = "Arial",                                                                                \
+         .fontHeight = -11,                                                                                  \
          .items = SlopeItems,                                                                                \
          .itemIndex = SlopeStart},                                                                           \
         TOGGLE("rzb" NAME "Bypass<c>", "rzp" NAME "<c>", Over::Channels, 2, 216, 70, "Bypass", 1)
