@@ -25,6 +25,9 @@ constexpr int DashHeight = -14;
 constexpr int PageMarkTops[] = {45, 68, 91, 115, 138, 161, 184, 208};
 constexpr int ChannelMarkTops[] = {58, 81, 105, 128, 151, 175, 198, 222};
 constexpr int GateMarkTops[] = {36, 59, 82, 105, 129, 152, 175, 198, 222};
+// The meter of the channel a dynamics page shows stands left of the
+// transfer plot.
+constexpr int PageMeterLeft = 14;
 
 constexpr Family Frames[] = {
     // Background pictures behind the pages.
@@ -245,12 +248,12 @@ constexpr Family Frames[] = {
         {.kind = Kind::XYPlot,                                                                               \
          .name = PLOT,                                                                                       \
          .parent = PAGE,                                                                                     \
-         .left = 16,                                                                                         \
-         .top = 24,                                                                                          \
+         .left = 70,                                                                                         \
+         .top = 35,                                                                                          \
          .width = 587,                                                                                       \
          .height = 230},                                                                                     \
-        METER_PANELS(PAGE, SUFFIX, Over::Outputs, Over::OutputMarks, 606, 659, Over::Marks, PageMarkTops,    \
-                     ChannelMarkTops, 43, 185, 55, 3, "Out1"),                                               \
+        METER_PANELS(PAGE, SUFFIX, Over::Outputs, Over::OutputMarks, PageMeterLeft, 659, Over::Marks,        \
+                     PageMarkTops, ChannelMarkTops, 43, 185, 55, 3, "Out1"),                                 \
         LIMIT_LIGHTS(SUFFIX)
 
 // The cells of a routing row: a rounded shape with its label on it.
@@ -772,15 +775,17 @@ constexpr Family Contents[] = {
      .caption = "InA",
      .fontColour = clWhite,
      .autoSize = false},
+    // 7 pixels narrower than its stored 810, which would reach under the
+    // first input's meter panel at 873.
     {.kind = Kind::XYPlot,
      .name = "ipGate",
      .parent = "rzgFftGate",
-     .left = 12,
-     .top = 24,
-     .width = 810,
+     .left = 70,
+     .top = 40,
+     .width = GatePlotWidth,
      .height = 230},
-    METER_PANELS("rzgFftGate", "GateIn", Over::Inputs, Over::InputGateMarks, 822, 873, Over::GateMarks,
-                 GateMarkTops, GateMarkTops, 32, 208, 32, 4, "InA"),
+    METER_PANELS("rzgFftGate", "GateIn", Over::Inputs, Over::InputGateMarks, PageMeterLeft, 873,
+                 Over::GateMarks, GateMarkTops, GateMarkTops, 32, 208, 32, 4, "InA"),
 
     // --- Matrix page: the block diagram and the routing drawing --------------------------------------------
     {.kind = Kind::PaintBox,
