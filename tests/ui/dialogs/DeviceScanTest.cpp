@@ -349,7 +349,8 @@ TEST_F(DeviceScanTest, TheLongestPortStatusFitsItsLabel) {
     const gfx::FontTextMeasurer fonts;
     for (const char* scan : {"Scaning", "\u641c\u7d22"}) {
         const std::string status = std::string(scan) + "\\\\.\\COM98 (/dev/ttyACM27) ......";
-        EXPECT_LE(fonts.Width(dialog->lblScan->Font(), QString::fromStdString(status)), dialog->lblScan->Width())
+        EXPECT_LE(fonts.Width(dialog->lblScan->Font(), QString::fromStdString(status)),
+                  dialog->lblScan->Width())
             << status;
     }
 }
