@@ -8,7 +8,7 @@ TEST_ENV ?=
 # only when told to accept one.
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: all deps configure build run test asan asan-ci tsan bench format format-check clean
+.PHONY: all deps configure build run test install deb asan asan-ci tsan bench format format-check clean
 
 all: build
 
@@ -30,6 +30,19 @@ run: build
 
 test: build
 	cd $(BUILD) && env $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The editor with its menu entry, icon, udev rule and the README's user part
+# under PREFIX (DESTDIR is put before it, for staging); only the program is
+# built for it.
+PREFIX ?= /usr/local
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target korvan-editor
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package of the same files under /usr, declaring the packages
+# the editor runs with: $(BUILD)/korvan-editor_<version>_<arch>.deb.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 # AddressSanitizer + UndefinedBehaviorSanitizer build and test run. Every
 # finding fails its test; third-party leaks are suppressed one by one.

@@ -133,6 +133,12 @@ std::optional<int> SerialPortDirectory::PortNumber(const std::string& name) {
     return n;
 }
 
+std::string SerialPortDirectory::DisplayName(const std::string& name) const {
+    const auto number = PortNumber(name);
+    const auto path = number ? DevicePathFor(*number) : std::nullopt;
+    return path ? name + " (" + *path + ")" : name;
+}
+
 SerialPortDirectory& SerialPortDirectory::System() {
     static SerialPortDirectory directory;
     return directory;

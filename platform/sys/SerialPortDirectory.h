@@ -49,6 +49,9 @@ public:
     // The number in "COM3", "\\.\COM12" or "COM12"; none for other text or
     // numbers outside 1 to 98.
     static std::optional<int> PortNumber(const std::string& name);
+    // A port's name with the device it maps to, as the user knows it:
+    // "COM3 (/dev/ttyS2)"; the name alone when no device is behind it.
+    std::string DisplayName(const std::string& name) const;
 
     // The directory the program uses.
     static SerialPortDirectory& System();

@@ -144,7 +144,8 @@ void TfmNetwork::StartCandidate(const std::string& status, unsigned watchDogMs, 
 void TfmNetwork::StartSerialCandidate(int portItem) {
     const std::string port = cbCOM->Items()->Get(portItem);
     host_.SelectComPort(port);
-    StartCandidate(Tr("SID_SCAN") + port + " ......", SerialWatchDogMs, tmRunComConnect);
+    StartCandidate(Tr("SID_SCAN") + host_.SerialPortLabel(port) + " ......", SerialWatchDogMs,
+                   tmRunComConnect);
 }
 
 void TfmNetwork::ShowNoDevice() {

@@ -40,6 +40,9 @@ public:
     // --- the link, as the device scan opens it ---
     // The serial ports of the system, in order of port number ("COM3").
     virtual std::vector<std::string> SerialPortNames() = 0;
+    // A port's name as the user is shown it: with the device it maps to,
+    // "COM3 (/dev/ttyS2)".
+    virtual std::string SerialPortLabel(const std::string& name) = 0;
     // The port the next serial link opens.
     virtual void SelectComPort(const std::string& name) = 0;
     // The unit's USB device is plugged in and checked out.

@@ -174,7 +174,7 @@ void TfmMainConnection::OnIdentity(std::uint8_t /*id*/, std::vector<std::uint8_t
 
     std::string interfaceName;
     if (ComLink)
-        interfaceName = ComPortName;
+        interfaceName = ports_.DisplayName(ComPortName);
     else if (UsbLink)
         interfaceName = "USB";
     else if (NetLink)

@@ -295,6 +295,10 @@ std::vector<std::string> TfmMain::SerialPortNames() {
     return names;
 }
 
+std::string TfmMain::SerialPortLabel(const std::string& name) {
+    return connection_.SerialPorts().DisplayName(name);
+}
+
 void TfmMain::ApplyNetAddress(std::uint32_t address) {
     connection_.ApplyNetAddress(address);
     lbShowIp->SetCaption("IP : " + korvan::FormatIpAddress(address));

@@ -89,6 +89,7 @@ public:
     void SetUnitId(int id) override { connection_.SetUnitId(id); }
     void ShowInformation(std::string_view key) override { connection_.ShowInformation(key); }
     std::vector<std::string> SerialPortNames() override;
+    std::string SerialPortLabel(const std::string& name) override;
     void SelectComPort(const std::string& name) override { connection_.ComPortName = name; }
     bool HasUsbDevice() const override { return connection_.HasUsbDevice(); }
     bool HasNetAddress() const override { return connection_.IpAddress != 0; }

@@ -81,4 +81,22 @@ TEST_F(FakeSysfs, OverridesWinAndCanStandAlone) {
     EXPECT_EQ(numbers, (std::vector<int>{1, 3, 12}));
 }
 
+// The label shows the device the user knows beside the port's name; a name
+// with no device behind it, or no port number, stays as it is.
+TEST_F(FakeSysfs, DisplayNamesShowTheDeviceBesideThePort) {
+    Add("ttyS2", true, true, 4);
+    Add("ttyUSB0", true, false);
+    SerialPortDirectory directory(root.string(), "/dev", false);
+    directory.SetOverride(12, "/dev/pts/4");
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"COM3", "COM3 (/dev/ttyS2)"}, Case{"\\\\.\\COM41", "\\\\.\\COM41 (/dev/ttyUSB0)"},
+          Case{"COM41", "COM41 (/dev/ttyUSB0)"}, Case{"\\\\.\\COM12", "\\\\.\\COM12 (/dev/pts/4)"},
+          Case{"COM4", "COM4"}, Case{"COM99", "COM99"}, Case{"ttyUSB0", "ttyUSB0"}, Case{"", ""}})
+        EXPECT_EQ(directory.DisplayName(c.name), c.shown) << c.name;
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 // serial port in use, the identity answer and a lost link, each of which
 // leaves no candidate running behind a finished scan.
 
+#include "platform/gfx/Fonts.h"
 #include "tests/ui/dialogs/DialogTest.h"
 #include "ui/dialogs/FNetWorkScan.h"
 #include "ui/dialogs/ScanPortOrder.h"
@@ -11,6 +12,7 @@
 #include <QImage>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +22,16 @@ using namespace korvan::test;
 
 namespace {
 
-// Lists `ports`, records every link call in `calls` ("open net", "open
-// COM3", "close") and runs `onOpen` (if set) when a link is opened.
+// Lists `ports` (shown as `labels` gives them), records every link call in
+// `calls` ("open net", "open COM3", "close") and runs `onOpen` (if set) when
+// a link is opened.
 class ScanHost : public RecordingHost {
 public:
     std::vector<std::string> SerialPortNames() override { return ports; }
+    std::string SerialPortLabel(const std::string& name) override {
+        const auto it = labels.find(name);
+        return it == labels.end() ? name : it->second;
+    }
     void SelectComPort(const std::string& name) override { comPort = name; }
     bool HasUsbDevice() const override { return usbDevice; }
     void SelectNetTarget() override { calls.push_back("target"); }
@@ -36,6 +43,7 @@ public:
     void ShowNetworkSetup() override { calls.push_back("network setup"); }
 
     std::vector<std::string> ports;
+    std::map<std::string, std::string> labels;
     bool usbDevice = false;
     std::string comPort;
     std::vector<std::string> calls;
@@ -116,6 +124,7 @@ struct OrderCase {
     bool usb;
     std::uint32_t address;
     std::vector<Candidate> candidates;
+    std::map<std::string, std::string> labels = {};
 };
 
 // Each candidate opens its link 100 ms after it starts and gets its whole
@@ -152,10 +161,20 @@ TEST_F(DeviceScanTest, TriesTheCandidatesInOrderEachForItsWatchdog) {
          0x7F000001,
          {{"1/2", usb, "open usb", UsbWatchDogMs},
           {"2/2", "ScaningCOM3 ......", "open COM3", SerialWatchDogMs}}},
+        // The status names the device behind each port; the link opens the
+        // port's own name.
+        {"ports shown with their devices",
+         {"\\\\.\\COM41", "COM3"},
+         false,
+         0,
+         {{"1/2", "ScaningCOM3 (/dev/ttyS2) ......", "open COM3", SerialWatchDogMs},
+          {"2/2", "Scaning\\\\.\\COM41 (/dev/ttyUSB0) ......", "open \\\\.\\COM41", SerialWatchDogMs}},
+         {{"COM3", "COM3 (/dev/ttyS2)"}, {"\\\\.\\COM41", "\\\\.\\COM41 (/dev/ttyUSB0)"}}},
     };
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.name);
         host.ports = c.ports;
+        host.labels = c.labels;
         host.usbDevice = c.usb;
         host.netAddress = c.address;
         StartScan();
@@ -303,10 +322,13 @@ TEST_F(DeviceScanTest, SetOpensTheIdDialogAndDemoLeavesOffLine) {
 }
 
 TEST_F(DeviceScanTest, Pictures) {
-    host.ports = {"COM12", "COM3", "COM4"};
+    host.ports = {"\\\\.\\COM98", "COM3", "\\\\.\\COM70"};
+    host.labels = {{"COM3", "COM3 (/dev/ttyS2)"},
+                   {"\\\\.\\COM70", "\\\\.\\COM70 (/dev/ttyUSB29)"},
+                   {"\\\\.\\COM98", "\\\\.\\COM98 (/dev/ttyACM27)"}};
     StartScan();
     AdvanceTimers(NetWatchDogMs + StepMs + SerialWatchDogMs + StepMs);
-    ASSERT_EQ(Now(), (Shown{"3/4", "ScaningCOM4 ......", 3, 4}));
+    ASSERT_EQ(Now(), (Shown{"3/4", "Scaning\\\\.\\COM70 (/dev/ttyUSB29) ......", 3, 4}));
     korvan::testing::SavePng(korvan::testing::Grab(dialog.get()), "device-scan-mid-scan");
     // A smooth bar: one run over three quarters of its well, from its left.
     const QImage bar = korvan::testing::Grab(dialog->pbScan);
@@ -319,6 +341,18 @@ TEST_F(DeviceScanTest, Pictures) {
     AdvanceTimers(2 * SerialWatchDogMs + 2 * StepMs);
     ASSERT_EQ(dialog->lblScan->Caption(), "No Device found.");
     korvan::testing::SavePng(korvan::testing::Grab(dialog.get()), "device-scan-no-device");
+}
+
+// The longest status a system port gives (its name and device at their
+// longest) is shown whole in both languages.
+TEST_F(DeviceScanTest, TheLongestPortStatusFitsItsLabel) {
+    const gfx::FontTextMeasurer fonts;
+    for (const char* scan : {"Scaning", "\u641c\u7d22"}) {
+        const std::string status = std::string(scan) + "\\\\.\\COM98 (/dev/ttyACM27) ......";
+        EXPECT_LE(fonts.Width(dialog->lblScan->Font(), QString::fromStdString(status)),
+                  dialog->lblScan->Width())
+            << status;
+    }
 }
 
 TEST(ScanPortOrder, ComKeyIsTheNumberOfTheFourthAndFifthCharacters) {

@@ -61,6 +61,7 @@ public:
     void ShowInformation(std::string_view key) override { information.emplace_back(key); }
 
     std::vector<std::string> SerialPortNames() override { return {}; }
+    std::string SerialPortLabel(const std::string& name) override { return name; }
     void SelectComPort(const std::string&) override {}
     bool HasUsbDevice() const override { return false; }
     bool HasNetAddress() const override { return netAddress != 0; }

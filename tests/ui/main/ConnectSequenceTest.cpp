@@ -99,9 +99,11 @@ TEST_P(ConnectSequence, RequestsInOrderWithTheirTimeoutsThenTheLevelPoll) {
             EXPECT_EQ(ms, code == MCS_IDENTITY ? 5000u : expected.onLineMs) << int(code);
         }
     }
-    const std::string interfaceName = expected.kind == LinkKind::Serial ? "COM3"
-                                      : expected.kind == LinkKind::Usb  ? "USB"
-                                                                        : "NET";
+    // A serial port is shown with the device it maps to.
+    const std::string interfaceName = expected.kind == LinkKind::Serial
+                                          ? "COM3 (" + *ports.DevicePathFor(3) + ")"
+                                      : expected.kind == LinkKind::Usb ? "USB"
+                                                                       : "NET";
     EXPECT_TRUE(view.Has("ShowOnLine OnLine|Disconnect|" + interfaceName));
     EXPECT_TRUE(view.Has("PrepareProgress Upload parameters now , please wait... 0/29"));
     EXPECT_TRUE(view.Has("RefreshFromModel"));

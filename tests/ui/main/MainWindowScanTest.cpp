@@ -1,8 +1,10 @@
 // The start-up scan of the real windows over real links: a unit on
 // 127.0.0.1 that answers with another device ID passes the scan on to the
 // serial ports, and a serial port in use shows the broken link until its
-// watchdog moves on to the next port, where the simulated unit answers.
+// watchdog moves on to the next port, where the simulated unit answers; a
+// port is shown with its device.
 
+#include "platform/gfx/Fonts.h"
 #include "platform/sys/SerialPort.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/SimPtyTransport.h"
@@ -41,7 +43,8 @@ TEST_F(MainWindowScanTest, AForeignDeviceIdMovesTheScanToTheSerialPort) {
     ASSERT_TRUE(pump.RunUntil([&] { return OnLineOverSerial(); }));
     EXPECT_EQ(networkCounter, "1/2");
     EXPECT_EQ(fmNetwork->lblDeviceID->Caption(), "2/2");
-    EXPECT_EQ(fmNetwork->lblScan->Caption(), "ScaningCOM3 ......");
+    EXPECT_EQ(fmNetwork->lblScan->Caption(), "ScaningCOM3 (" + line.SlavePath() + ") ......");
+    EXPECT_EQ(fmMain->lbConInterface->Caption(), "COM3 (" + line.SlavePath() + ")");
     EXPECT_FALSE(fmMain->Connection().NetLink);
     // The unit of the other ID heard the connect request and nothing more.
     const auto heard = unit.Received();
@@ -68,7 +71,18 @@ TEST_F(MainWindowScanTest, ASerialPortInUseShowsLinkBrokenThenTheNextPortConnect
     ASSERT_TRUE(pump.RunUntil([&] { return OnLineOverSerial(); }));
     EXPECT_TRUE(brokenWithButtons);
     EXPECT_EQ(fmNetwork->lblDeviceID->Caption(), "2/2");
-    EXPECT_EQ(fmNetwork->lblScan->Caption(), "ScaningCOM4 ......");
+    EXPECT_EQ(fmNetwork->lblScan->Caption(), "ScaningCOM4 (" + line.SlavePath() + ") ......");
+}
+
+// The longest name and device a system port has are shown whole on the
+// main window's strip.
+TEST_F(MainWindowScanTest, TheLongestPortNameFitsTheInterfaceLabel) {
+    CreateWindows();
+    const std::string shown = "\\\\.\\COM98 (/dev/ttyACM27)";
+    EXPECT_LE(gfx::FontTextMeasurer().Width(fmMain->lbConInterface->Font(), QString::fromStdString(shown)),
+              fmMain->lbConInterface->Width());
+    fmMain->lbConInterface->SetCaption(shown);
+    korvan::testing::SavePng(korvan::testing::Grab(fmMain->rzgFunction), "main-strip-serial-port");
 }
 
 } // namespace
