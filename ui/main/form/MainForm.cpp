@@ -339,7 +339,7 @@ constexpr Family Contents[] = {
      .fontColour = clWhite,
      .fontName = "Tahoma",
      .fontHeight = -11},
-    EQ_BUTTONS("<c>", "rzgFft<c>", Over::Channels, TagFrom::Channel, Kind::PowerButton),
+    EQ_BUTTONS("<c>", "rzgFft<c>", Over::Channels, TagFrom::Channel, Kind::DemoButton),
     {.kind = Kind::PowerButton,
      .name = "vrbEqShowAll<c>",
      .parent = "rzgFft<c>",
