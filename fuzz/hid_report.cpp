@@ -29,6 +29,20 @@ void CheckCollections(const HidPreparsedData& data) {
     }
 }
 
+// The caps of the control a value call takes for a usage: the first that
+// carries it in the report, in the order the caps are listed.
+HIDP_VALUE_CAPS CapsInUse(const HidPreparsedData& data, HIDP_REPORT_TYPE type, const HIDP_VALUE_CAPS& c,
+                          USAGE usage, std::uint8_t reportId, std::uint16_t valueCaps) {
+    std::vector<HIDP_VALUE_CAPS> all(valueCaps);
+    std::uint16_t n = valueCaps;
+    hidp::GetSpecificValueCaps(data, type, c.UsagePage, c.LinkCollection, usage, all.data(), n);
+    for (std::uint16_t i = 0; i < n; ++i)
+        if (all[i].ReportID == reportId)
+            return all[i];
+    FuzzCheck(false);
+    return c;
+}
+
 // Every value the caps name, read and written in one report.
 void ExerciseValues(const HidPreparsedData& data, HIDP_REPORT_TYPE type, std::uint16_t valueCaps,
                     std::vector<std::uint8_t>& report) {
@@ -53,7 +67,8 @@ void ExerciseValues(const HidPreparsedData& data, HIDP_REPORT_TYPE type, std::ui
         std::int32_t scaled = 0;
         if (hidp::GetScaledUsageValue(data, type, c.UsagePage, c.LinkCollection, usage, scaled, report.data(),
                                       length) == HIDP_STATUS_SUCCESS) {
-            FuzzCheck(scaled >= c.PhysicalMin && scaled <= c.PhysicalMax);
+            const HIDP_VALUE_CAPS used = CapsInUse(data, type, c, usage, report[0], valueCaps);
+            FuzzCheck(scaled >= used.PhysicalMin && scaled <= used.PhysicalMax);
             hidp::SetScaledUsageValue(data, type, c.UsagePage, c.LinkCollection, usage, scaled, report.data(),
                                       length);
         }

@@ -6,6 +6,7 @@
 // - as the entries of a sysfs tty folder: every port the scan finds is one
 //   of the numbered families, at its number, with its device path.
 
+#include "fuzz/EnvironmentValue.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/ScratchFolder.h"
 #include "platform/sys/SerialPortDirectory.h"
@@ -67,16 +68,18 @@ void CheckOverrides(const std::string& text) {
         FuzzCheck(!port.devicePath.empty());
         FuzzCheck(parsed.DevicePathFor(port.number) == port.devicePath);
     }
-    // The variable ends at the first zero byte.
-    const std::string variable = text.substr(0, text.find('\0'));
-    setenv("KORVAN_SERIAL_PORTS", variable.c_str(), 1);
-    SerialPortDirectory fromEnvironment("", "", true);
-    unsetenv("KORVAN_SERIAL_PORTS");
-    fromEnvironment.SetSystemPortsHidden(true);
+    std::string seen;
+    std::optional<SerialPortDirectory> fromEnvironment;
+    {
+        const ScopedEnvironmentValue variable("KORVAN_SERIAL_PORTS", text);
+        seen = variable.Value();
+        fromEnvironment.emplace("", "", true);
+    }
+    fromEnvironment->SetSystemPortsHidden(true);
     SerialPortDirectory fromText("", "", false);
     fromText.SetSystemPortsHidden(true);
-    fromText.ParseOverrides(variable);
-    const auto a = fromEnvironment.List(), b = fromText.List();
+    fromText.ParseOverrides(seen);
+    const auto a = fromEnvironment->List(), b = fromText.List();
     FuzzCheck(a.size() == b.size());
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
         FuzzCheck(a[i].number == b[i].number && a[i].devicePath == b[i].devicePath);

@@ -3,6 +3,7 @@
 // gives nothing or a value of its range, the PEQ parsers raise nothing but
 // the conversion error, and a value's own text reads back as that value.
 
+#include "fuzz/EnvironmentValue.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/text/Exception.h"
 #include "ui/curves/PeqGridText.h"
@@ -65,10 +66,13 @@ void CheckAddress(std::string_view text) {
 // The variable ends at the input's first zero byte; a port number of
 // plain digits 1..65535 is taken, any other text gives the unit's port.
 void CheckPort(const std::string& text) {
-    const std::string value = text.substr(0, text.find('\0'));
-    setenv(korvan::UnitPortVariable, value.c_str(), 1);
-    const std::uint16_t port = korvan::UnitPortNumber();
-    unsetenv(korvan::UnitPortVariable);
+    std::uint16_t port = 0;
+    std::string value;
+    {
+        const ScopedEnvironmentValue variable(korvan::UnitPortVariable, text);
+        value = variable.Value();
+        port = korvan::UnitPortNumber();
+    }
     std::uint64_t number = 0;
     bool digits = !value.empty();
     for (char c : value) {
