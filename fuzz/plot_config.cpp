@@ -1,16 +1,30 @@
-// A plot configuration file's head and an annotation file's count line:
-// whatever the lines, the counts taken are never negative and never more
-// than the lines left, and a failure is one of the framework's exceptions.
+// A plot configuration file and an annotation file, the input as either:
+// - the head alone: whatever the lines, the counts taken are never
+//   negative and never more than the lines left, and a failure is one of
+//   the framework's exceptions;
+// - loaded whole into a strip-chart plot: a load that fails raises only the
+//   framework's exception and leaves no update block open; the plot loaded
+//   paints, saves, and its saved file loads into a new plot.
 
 #include "controls/plot/files/PlotConfigFile.h"
+#include "controls/plot/plots/StripChartPlot.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/ScratchFolder.h"
 #include "platform/forms/Strings.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/text/Exception.h"
 
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+namespace fs = std::filesystem;
+
+namespace {
+
+void CheckHeader(std::string_view text) {
     try {
         TStringList lines;
         lines.SetText(text);
@@ -26,5 +40,53 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FuzzCheck(*count >= 0 && *count <= lines.Count());
     } catch (const Exception&) {
     }
+}
+
+void CheckLoad(std::string_view text) {
+    const std::string file = (FuzzScratchFolder() / "input.cfg").string();
+    std::ofstream(file, std::ios::binary).write(text.data(), std::streamsize(text.size()));
+    TiPlot plot(nullptr);
+    bool loaded = true;
+    try {
+        plot.LoadPropertiesFromFile(file);
+    } catch (const Exception&) {
+        loaded = false;
+    }
+    // The load's update block ends with it, also when it fails.
+    FuzzCheck(!plot.UpdateActive());
+    try {
+        plot.LoadAnnotationsFromFile(file);
+    } catch (const Exception&) {
+    }
+    FuzzCheck(!plot.UpdateActive());
+    // A plot the size of a small window, whatever size the file gave it.
+    plot.SetBounds(0, 0, 160, 120);
+    TBitmap page(160, 120);
+    try {
+        plot.PaintImageTo(page.Canvas());
+    } catch (const Exception&) {
+    }
+    if (!loaded)
+        return;
+    const std::string saved = (FuzzScratchFolder() / "saved.cfg").string();
+    plot.SavePropertiesToFile(saved);
+    TiPlot again(nullptr);
+    again.LoadPropertiesFromFile(saved);
+    FuzzCheck(again.ChannelCount() == plot.ChannelCount());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Lives for the whole program (reachable through qApp).
+    new QApplication(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CheckHeader(text);
+    CheckLoad(text);
     return 0;
 }

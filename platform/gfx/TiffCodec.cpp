@@ -50,6 +50,34 @@ struct Entry {
 };
 
 constexpr std::uint32_t kMaxEntries = 4096;
+// Grey, grey with alpha, RGB, RGBA: more samples a pixel is no file this
+// decoder reads, and the count comes from the file.
+constexpr std::uint32_t kMaxSamples = 4;
+
+// Bytes one value of a field type takes; 0 for a type this reader does not
+// know, whose entry it cannot size and so skips.
+std::uint64_t TypeSize(std::uint32_t type) {
+    switch (type) {
+    case 1: // BYTE
+    case 2: // ASCII
+    case 6: // SBYTE
+    case 7: // UNDEFINED
+        return 1;
+    case 3: // SHORT
+    case 8: // SSHORT
+        return 2;
+    case 4:  // LONG
+    case 9:  // SLONG
+    case 11: // FLOAT
+        return 4;
+    case 5:  // RATIONAL
+    case 10: // SRATIONAL
+    case 12: // DOUBLE
+        return 8;
+    default:
+        return 0;
+    }
+}
 
 // PackBits runs into exactly `want` bytes; false when the data ends first
 // or a run goes past.
@@ -99,17 +127,23 @@ QImage DecodeTiff(ByteView data) {
         const auto tag = r.U16(at), type = r.U16(at + 2), n = r.U32(at + 4);
         if (!tag || !type || !n)
             return {};
-        if (*tag >= 340)
+        const std::uint64_t size = TypeSize(*type);
+        if (size == 0)
             continue;
+        // Every entry's values lie within the file, wherever they sit: a
+        // count or offset past its end marks a damaged file.
         Entry e{*type, *n, at + 8};
-        const std::uint64_t bytes = std::uint64_t(*n) * (*type == 3 ? 2 : 4);
+        const std::uint64_t bytes = std::uint64_t(*n) * size;
         if (bytes > 4) {
             const auto offset = r.U32(at + 8);
             if (!offset)
                 return {};
             e.valueAt = *offset;
         }
-        tags[*tag] = e;
+        if (e.valueAt + bytes > data.size())
+            return {};
+        if (*tag < 340)
+            tags[*tag] = e;
     }
     auto value = [&](int tag, std::uint32_t fallback) -> std::optional<std::uint32_t> {
         if (tags[tag].count == 0)
@@ -122,14 +156,14 @@ QImage DecodeTiff(ByteView data) {
     if (!width || !height || !compression || !photometric || !samples || !planar || !bits)
         return {};
     if (!FitsPictureBudget(*width, *height) || *planar != 1 || *bits != 8 ||
-        (*compression != 1 && *compression != 32773))
+        (*compression != 1 && *compression != 32773) || *samples == 0 || *samples > kMaxSamples)
         return {};
     for (std::uint32_t s = 1; s < *samples; ++s)
         if (tags[258].Value(r, s).value_or(8) != 8)
             return {};
     const bool grey = *photometric == 0 || *photometric == 1, palette = *photometric == 3;
     const bool rgb = *photometric == 2;
-    if (!((grey || palette) && *samples >= 1) && !(rgb && *samples >= 3))
+    if (!(grey || palette) && !(rgb && *samples >= 3))
         return {};
     QList<QRgb> colours;
     if (palette) {

@@ -1,6 +1,8 @@
 #include "platform/sys/hid/HidParsing.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -228,6 +230,12 @@ NTSTATUS ChangeUsages(const HidPreparsedData& data, HIDP_REPORT_TYPE type, USAGE
     return HIDP_STATUS_SUCCESS;
 }
 
+// offset * span / range, with a product past 64 bits: both spans may be
+// the whole 32-bit range. The result lies within span.
+std::int64_t Rescale(std::int64_t offset, std::int64_t span, std::int64_t range) {
+    return std::int64_t(static_cast<__int128>(offset) * span / range);
+}
+
 bool BadExtents(const HidControl& c) {
     return c.logicalMin >= c.logicalMax || c.physicalMin >= c.physicalMax;
 }
@@ -306,7 +314,28 @@ NTSTATUS GetSpecificValueCaps(const HidPreparsedData& data, HIDP_REPORT_TYPE typ
 }
 
 std::uint32_t MaxDataListLength(const HidPreparsedData& data, HIDP_REPORT_TYPE type) {
-    return ValidType(type) ? data.dataIndexCount[type] : 0;
+    if (!ValidType(type))
+        return 0;
+    // GetData lists one report: every field of a button item can be on
+    // (an array's fields can all hold the same key, whatever its count of
+    // data indices), and each value field with a data index of its own.
+    std::map<std::uint8_t, std::uint32_t> perReport;
+    std::set<std::uint32_t> arraysCounted;
+    for (const HidControl& c : data.controls) {
+        if (c.reportType != type)
+            continue;
+        std::uint32_t fields = 0;
+        if (c.isButton)
+            fields = !c.isArray || arraysCounted.insert(c.group).second ? c.reportCount : 0;
+        else if (!c.IsValueArray())
+            fields =
+                std::min<std::uint32_t>(c.reportCount, std::uint32_t(c.dataIndexMax - c.dataIndexMin) + 1);
+        perReport[c.reportId] += fields;
+    }
+    std::uint32_t most = data.dataIndexCount[type];
+    for (const auto& [id, count] : perReport)
+        most = std::max(most, count);
+    return most;
 }
 
 std::uint32_t MaxUsageListLength(const HidPreparsedData& data, HIDP_REPORT_TYPE type, USAGE usagePage) {
@@ -406,7 +435,7 @@ NTSTATUS GetScaledUsageValue(const HidPreparsedData& data, HIDP_REPORT_TYPE type
         return HIDP_STATUS_VALUE_OUT_OF_RANGE;
     const std::int64_t span = std::int64_t(c->physicalMax) - c->physicalMin;
     value = std::int32_t(c->physicalMin +
-                         (v - c->logicalMin) * span / (std::int64_t(c->logicalMax) - c->logicalMin));
+                         Rescale(v - c->logicalMin, span, std::int64_t(c->logicalMax) - c->logicalMin));
     return HIDP_STATUS_SUCCESS;
 }
 
@@ -421,8 +450,8 @@ NTSTATUS SetScaledUsageValue(const HidPreparsedData& data, HIDP_REPORT_TYPE type
     if (value < c->physicalMin || value > c->physicalMax)
         return HIDP_STATUS_VALUE_OUT_OF_RANGE;
     const std::int64_t span = std::int64_t(c->logicalMax) - c->logicalMin;
-    const std::int64_t v = c->logicalMin + (std::int64_t(value) - c->physicalMin) * span /
-                                               (std::int64_t(c->physicalMax) - c->physicalMin);
+    const std::int64_t v = c->logicalMin + Rescale(std::int64_t(value) - c->physicalMin, span,
+                                                   std::int64_t(c->physicalMax) - c->physicalMin);
     WriteBits(report, FieldBit(*c, ValueField(*c, usage)), c->bitSize, std::uint32_t(v) & Mask(c->bitSize));
     return HIDP_STATUS_SUCCESS;
 }

@@ -16,6 +16,7 @@ constexpr std::size_t kMaxControls = 8192;
 constexpr std::size_t kMaxCollections = 1024;
 constexpr std::uint32_t kMaxReportBits = 16384 * 8;
 constexpr std::uint32_t kMaxFieldBits = 32;
+constexpr std::uint32_t kMaxReportCount = 0xFFFF;
 
 enum ItemType { kMain = 0, kGlobal = 1, kLocal = 2, kReserved = 3 };
 
@@ -269,7 +270,8 @@ bool Parser::Global(int tag, std::uint32_t value, int size) {
         out_.usesReportIds = true;
         break;
     case kReportCount:
-        if (value > kMaxReportBits)
+        // The caps entries carry the count in 16 bits.
+        if (value > kMaxReportCount)
             return Fail("report count too large");
         global_.reportCount = value;
         break;

@@ -172,3 +172,48 @@ TEST(TiffCodec, RefusesWhatItCannotRead) {
     // A palette picture without its colour map.
     EXPECT_TRUE(DecodeTiff(le.Write(Fields(1, 1, 3, 1, 1, 1, 1), {{0}})).isNull());
 }
+
+TEST(TiffCodec, RefusesSampleCountsAndEntriesFromOutsideTheFile) {
+    const TiffWriter le(false);
+    // The per-sample loop once ran as many times as the file said: four
+    // billion for a 58-byte file.
+    for (std::uint32_t samples : {0u, 5u, 0xFFFFu, 0xFFFFFFFFu}) {
+        const std::vector<Field> fields = {
+            {256, 3, {1}}, {257, 3, {1}}, {258, 3, {8}}, {262, 3, {2}}, {277, 4, {samples}}};
+        EXPECT_TRUE(DecodeTiff(le.Write(fields, {})).isNull()) << samples;
+    }
+
+    // An entry's values past the end of the file, by count or by offset,
+    // whatever tag it carries; one of a type no reader knows is skipped.
+    struct Case {
+        const char* what;
+        Field extra;
+        bool patchOffset; // point the extra entry's values past the end
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"text in place", {305, 2, {0x41424300}}, false, true},
+        {"unknown type", {40000, 99, {1, 2, 3}}, false, true},
+        {"text past the end", {305, 2, {1, 2, 3, 4, 5, 6}}, true, false},
+        {"private tag past the end", {40000, 4, {1, 2, 3}}, true, false},
+        {"rationals past the end", {282, 5, {1}}, true, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Field> fields = Fields(2, 1, 2, 3, 1, 1, 1);
+        fields.push_back(c.extra);
+        Bytes file = le.Write(fields, {{1, 2, 3, 4, 5, 6}});
+        if (c.patchOffset) {
+            const std::size_t entry = 8 + 2 + 12 * (fields.size() - 1);
+            file[entry + 8] = 0xF0;
+            file[entry + 9] = 0xFF;
+        }
+        EXPECT_EQ(DecodeTiff(file).isNull(), !c.decodes) << c.what;
+    }
+
+    // A strip-offset count far past what the file holds.
+    Bytes file = le.Write(Fields(2, 1, 2, 3, 1, 1, 1), {{1, 2, 3, 4, 5, 6}});
+    const std::size_t offsetsEntry = 8 + 2 + 12 * 5;
+    ASSERT_EQ(file[offsetsEntry], 273 & 0xFF);
+    file[offsetsEntry + 7] = 0x40;
+    EXPECT_TRUE(DecodeTiff(file).isNull());
+}

@@ -127,6 +127,23 @@ TEST_F(HidParsing, ScaledValuesFollowThePhysicalExtent) {
     const std::vector<std::uint8_t> m = {0x01, 0, 1, 2, 3};
     EXPECT_EQ(hidp::GetScaledUsageValue(mouse, HidP_Input, 0x01, 0, 0x30, scaled, m.data(), 5),
               HIDP_STATUS_BAD_LOG_PHY_VALUES);
+
+    // Both extents the whole 32-bit range: the product of the two spans is
+    // past 64 bits, the value is not.
+    const HidPreparsedData wide =
+        ParseReportDescriptor(std::vector<std::uint8_t>{0x09, 0x30, 0x17, 0x00, 0x00, 0x00, 0x80,
+                                                        0x27, 0xFF, 0xFF, 0xFF, 0x7F, 0x37, 0x00,
+                                                        0x00, 0x00, 0x80, 0x47, 0xFF, 0xFF, 0xFF,
+                                                        0x7F, 0x75, 0x20, 0x95, 0x01, 0x81, 0x02})
+            .value();
+    for (const std::int32_t value : {INT32_MAX, INT32_MIN, -1, 0, 12345}) {
+        std::vector<std::uint8_t> r(5, 0);
+        ASSERT_EQ(hidp::SetScaledUsageValue(wide, HidP_Input, 0, 0, 0x30, value, r.data(), 5),
+                  HIDP_STATUS_SUCCESS);
+        ASSERT_EQ(hidp::GetScaledUsageValue(wide, HidP_Input, 0, 0, 0x30, scaled, r.data(), 5),
+                  HIDP_STATUS_SUCCESS);
+        EXPECT_EQ(scaled, value);
+    }
 }
 
 TEST_F(HidParsing, ValueArraysMoveAsAWhole) {
@@ -187,6 +204,26 @@ TEST_F(HidParsing, DataListsCoverButtonsAndValues) {
     EXPECT_EQ(attributes.NumGlobalUnknowns, 0);
     EXPECT_EQ(hidp::GetExtendedAttributes(pad, HidP_Input, 6, &attributes, length),
               HIDP_STATUS_DATA_INDEX_NOT_FOUND);
+}
+
+TEST_F(HidParsing, DataListRoomCoversEveryFieldOfAnArray) {
+    // Two keys, six array fields: one key held in every field gives six
+    // entries though the array has only two data indices.
+    const std::vector<std::uint8_t> descriptor = {0x05, 0x07, 0x09, 0x04, 0x09, 0x05, 0x15, 0x01,
+                                                  0x25, 0x02, 0x75, 0x08, 0x95, 0x06, 0x81, 0x00};
+    const HidPreparsedData twoKeys = ParseReportDescriptor(descriptor).value();
+    const std::uint32_t room = hidp::MaxDataListLength(twoKeys, HidP_Input);
+    EXPECT_EQ(room, 6u);
+    const std::vector<std::uint8_t> report = {0, 1, 1, 1, 1, 1, 1};
+    std::vector<HIDP_DATA> list(room);
+    std::uint32_t n = room;
+    ASSERT_EQ(hidp::GetData(twoKeys, HidP_Input, list.data(), n, report.data(), 7), HIDP_STATUS_SUCCESS);
+    EXPECT_EQ(n, 6u);
+
+    // Wherever GetData lists more than the data indices, the room is
+    // what it needs; elsewhere it stays the count of data indices.
+    for (const HidPreparsedData* data : {&keyboard, &mouse, &pad})
+        EXPECT_EQ(hidp::MaxDataListLength(*data, HidP_Input), data->dataIndexCount[HidP_Input]);
 }
 
 } // namespace

@@ -172,6 +172,8 @@ TEST(ReportDescriptor, MalformedDescriptorsAreRefused) {
         {"usage maximum without minimum", {0x29, 0x05}},
         {"usage maximum below minimum", {0x19, 0x05, 0x29, 0x01}},
         {"report past any real length", {0x75, 0x20, 0x97, 0x00, 0x00, 0x01, 0x00, 0x81, 0x02}},
+        // 65536 one-bit fields fit a report, not a caps entry's 16-bit count.
+        {"report count past 16 bits", {0x75, 0x01, 0x97, 0x00, 0x00, 0x01, 0x00, 0x81, 0x02}},
         {"unknown main item", {0xD0}},
     };
     for (const auto& c : cases) {
