@@ -452,3 +452,20 @@ void TAdvSplashProgressBar::SetComponentStyle(TTMSStyle style) {
     if (style != tsTerminal)
         progress->SetGradientMirrorType(gtVertical);
 }
+
+void TAdvSplashProgressBar::Assign(TPersistent* source) {
+    const auto* other = dynamic_cast<const TAdvSplashProgressBar*>(source);
+    if (!other)
+        return;
+    step_ = other->step_;
+    minimum_ = other->minimum_;
+    maximum_ = other->maximum_;
+    // The shown value comes along with the value, so the copy shows it.
+    position_ = other->position_;
+    positionTo_ = other->positionTo_;
+    positionTemp_ = other->positionTemp_;
+    progressAnimation_ = other->progressAnimation_;
+    glowAnimation_ = other->glowAnimation_;
+    appearance_->Assign(other->appearance_.get());
+    Invalidate();
+}

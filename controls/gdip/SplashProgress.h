@@ -150,6 +150,9 @@ public:
 
     void SetComponentStyle(TTMSStyle style) override;
     void AnimationTick();
+    // Another bar's values (stored as they are: no event, no animation
+    // starts) and appearance; anything else is ignored.
+    void Assign(TPersistent* source) override;
 
     TPositionChangedEvent OnPositionChanged;
 

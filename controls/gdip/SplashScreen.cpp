@@ -54,6 +54,7 @@ const TClassInfo& TDovOveruvAvovozIrurid::StaticClassInfo() {
             .Default(600)
             .Property("Height", &T::Height, &T::SetHeight)
             .Default(400)
+            .Property("Images", &T::Images, &T::SetImages)
             .Property("MaxOpacity", &T::MaxOpacity, &T::SetMaxOpacity)
             .Default(255)
             .Enum("TextRendering", &T::TextRendering, &T::SetTextRendering,
@@ -140,12 +141,22 @@ void TDovOveruvAvovozIrurid::SetPictureContainer(TGDIPPictureContainer* v) {
         v->FreeNotification(this);
 }
 
+void TDovOveruvAvovozIrurid::SetImages(TCustomImageList* v) {
+    if (images_ && images_ != v)
+        images_->RemoveFreeNotification(this);
+    images_ = v;
+    if (v)
+        v->FreeNotification(this);
+}
+
 void TDovOveruvAvovozIrurid::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     if (operation != opRemove)
         return;
     if (component == pictureContainer_ && !(ComponentState() & csDestroying))
         pictureContainer_ = nullptr;
+    if (component == images_ && !(ComponentState() & csDestroying))
+        images_ = nullptr;
     // A form that goes is neither hooked, nor shown, nor focused any more.
     if (component == hooked_) {
         hooked_ = nullptr;
@@ -393,10 +404,14 @@ void TDovOveruvAvovozIrurid::SetComponentStyle(TTMSStyle style) {
         {0xFFFFFF, 0xEDE5E0, N, N, 0xD2CDC8, false},
         {0xBFBFBF, 0x919191, N, N, 0x6D6D6D, false},
     };
-    if (style == tsCustom || int(style) < 0 || int(style) >= int(std::size(kPresets)))
+    if (int(style) < 0 || int(style) >= int(std::size(kPresets)))
+        return;
+    // Every preset, the custom one too, starts from a vertical gradient; the
+    // custom one keeps its colours.
+    fill_->SetGradientType(gtVertical);
+    if (style == tsCustom)
         return;
     const Preset& p = kPresets[style];
-    fill_->SetGradientType(gtVertical);
     fill_->SetColor(p.color);
     fill_->SetColorTo(p.colorTo);
     fill_->SetColorMirror(p.mirror);

@@ -22,8 +22,8 @@
 #include "controls/gdip/SplashTopLayer.h"
 #include "controls/gdip/SplashWindow.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/ImageListComponent.h"
 #include "platform/forms/Timer.h"
-#include "platform/gfx/ImageList.h"
 
 #include <functional>
 #include <memory>
@@ -112,9 +112,10 @@ public:
     void SetHeight(int v) { height_ = v; }
     std::uint8_t MaxOpacity() const { return maxOpacity_; }
     void SetMaxOpacity(std::uint8_t v) { maxOpacity_ = v; }
-    // Images of Items (ImageIndex) and of the HTML texts; not owned.
-    TImageList* Images() const { return images_; }
-    void SetImages(TImageList* v) { images_ = v; }
+    // Images of Items (ImageIndex) and of the HTML texts; not owned, and
+    // forgotten when the list goes.
+    TCustomImageList* Images() const { return images_; }
+    void SetImages(TCustomImageList* v);
     TDovOveruvAvovozIruridTextRenderingHint TextRendering() const { return textRendering_; }
     void SetTextRendering(TDovOveruvAvovozIruridTextRenderingHint v);
 
@@ -150,7 +151,7 @@ private:
     std::unique_ptr<TSplashListItems> listItems_;
     std::unique_ptr<TSplashListItemsSettings> listSettings_;
     TGDIPPictureContainer* pictureContainer_ = nullptr;
-    TImageList* images_ = nullptr;
+    TCustomImageList* images_ = nullptr;
     TDisplayStyle displayStyle_ = dsFadeInOut;
     TDisplayLocation displayLocation_ = dlCenter;
     int displayPosX_ = 0, displayPosY_ = 0;

@@ -68,6 +68,7 @@ const TClassInfo& TAdvTrackBar::StaticClassInfo() {
             .Default(false)
             .Property("Slider", &T::Slider, &T::SetSlider)
             .Property("Thumb", &T::Thumb, &T::SetThumb)
+            .Property("TickImages", &T::TickImages, &T::SetTickImages)
             .Property("TickMark", &T::TickMark, &T::SetTickMark)
             .Property("TrackHint", &T::TrackHint, &T::SetTrackHint)
             .Default(false)
@@ -232,9 +233,21 @@ void TCustomTrackBar::SetRateInActive(TGDIPPicture* value) {
     rateInActive_->Assign(static_cast<TPersistent*>(value));
 }
 
-void TCustomTrackBar::SetTickImages(TImageList* value) {
+void TCustomTrackBar::SetTickImages(TCustomImageList* value) {
+    if (tickImages_ && tickImages_ != value)
+        tickImages_->RemoveFreeNotification(this);
     tickImages_ = value;
+    if (value)
+        value->FreeNotification(this);
     Invalidate();
+}
+
+void TCustomTrackBar::Notification(TComponent* component, TOperation operation) {
+    TCustomControl::Notification(component, operation);
+    if (operation == opRemove && component == tickImages_ && !(ComponentState() & csDestroying)) {
+        tickImages_ = nullptr;
+        Invalidate();
+    }
 }
 
 void TCustomTrackBar::PartChanged() {

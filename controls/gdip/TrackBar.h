@@ -30,9 +30,9 @@
 #include "controls/gdip/TrackBarThumb.h"
 #include "controls/gdip/TrackBarTick.h"
 #include "controls/gdip/TrackHintWindow.h"
+#include "platform/forms/ImageListComponent.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/WinControl.h"
-#include "platform/gfx/ImageList.h"
 
 #include <functional>
 #include <memory>
@@ -98,8 +98,9 @@ public:
     TGDIPPicture* RateInActive() const { return rateInActive_.get(); }
     void SetRateInActive(TGDIPPicture* value);
     // Tick images (not owned; the caller keeps the list alive or clears it).
-    TImageList* TickImages() const { return tickImages_; }
-    void SetTickImages(TImageList* value);
+    // Not owned; forgotten (and the control repainted) when the list goes.
+    TCustomImageList* TickImages() const { return tickImages_; }
+    void SetTickImages(TCustomImageList* value);
 
     // ---- parts (the setters copy into the owned part)
     TTrackBarThumb* Thumb() const { return thumb_.get(); }
@@ -184,6 +185,7 @@ public:
 protected:
     // The groove part (a derived bar may bring its own).
     virtual std::unique_ptr<TTrackBarSlider> CreateSlider();
+    void Notification(TComponent* component, TOperation operation) override;
     void Paint() override;
     bool IsTransparent() const override { return transparent_; }
     void EnabledChanged() override;
@@ -232,7 +234,7 @@ private:
     std::unique_ptr<TGDIPPicture> backGround_, backGroundDisabled_, rateActive_, rateInActive_;
     std::unique_ptr<TTrackHintWindow> hintWindow_;
     std::unique_ptr<TTimer> repeatTimer_;
-    TImageList* tickImages_ = nullptr;
+    TCustomImageList* tickImages_ = nullptr;
 
     int max_ = 10;
     int min_ = 0;

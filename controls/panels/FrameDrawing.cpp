@@ -95,10 +95,24 @@ TRect ShrinkSides(TRect r, int count, TSides sides) {
 
 TRect DrawSidesBevel(TCanvas& c, TRect r, TColor topLeft, TColor bottomRight, int count, TSides sides) {
     c.Pen().SetWidth(1);
-    // Rings stop where the rectangle has no room left; a band wider than
-    // the control fills it and no more (and does not loop for ever).
+    // Rings stop where the rectangle has no room left, and where they have
+    // passed beyond the clip box: ring i lies i pixels in from each drawn
+    // side, so past the farthest clip edge nothing more shows. A band wider
+    // than the control (or one whose sides never meet) costs no more than
+    // the pixels it can reach.
+    const TRect clip = c.ClipRect();
+    long long reach = 0;
+    if (sides & sdLeft)
+        reach = std::max(reach, (long long)clip.Right - r.Left);
+    if (sides & sdTop)
+        reach = std::max(reach, (long long)clip.Bottom - r.Top);
+    if (sides & sdRight)
+        reach = std::max(reach, (long long)r.Right - clip.Left);
+    if (sides & sdBottom)
+        reach = std::max(reach, (long long)r.Bottom - clip.Top);
+    const int visible = int(std::min<long long>(count, reach));
     int i = 0;
-    for (; i < count && r.Width() > 0 && r.Height() > 0; ++i)
+    for (; i < visible && r.Width() > 0 && r.Height() > 0; ++i)
         r = DrawSidesLines(c, r, topLeft, bottomRight, sides);
     return i < count ? ShrinkSides(r, count - i, sides) : r;
 }

@@ -31,6 +31,9 @@ public:
     virtual bool TryAddAxesCollisionRect(const TRect& rect) = 0;
     virtual TiPlotAxis* GetXAxisByName(const std::string& name) = 0;
     virtual TiPlotAxis* GetYAxisByName(const std::string& name) = 0;
+    // The strip chart, whose new X values arrive in order: its X axes
+    // scroll with them.
+    virtual bool IsStripChart() const { return false; }
 
     // --- user input ---
     // A drag or key on the axis ended with another range than it began.

@@ -215,10 +215,13 @@ void TiPlotAxis::SetMinSpan(double newMin, double newSpan) {
     if (newMin == min_ && newSpan == span_)
         return;
     const double oldMin = min_, oldSpan = span_;
+    // Blocked from outside, the events stay blocked after the two steps.
+    const bool blocked = blockMinSpanEvents_;
     struct Block {
         bool& flag;
-        explicit Block(bool& f) : flag(f) { flag = true; }
-        ~Block() { flag = false; }
+        bool was;
+        explicit Block(bool& f) : flag(f), was(f) { flag = true; }
+        ~Block() { flag = was; }
     };
     {
         Block block(blockMinSpanEvents_);
@@ -226,7 +229,7 @@ void TiPlotAxis::SetMinSpan(double newMin, double newSpan) {
         SetSpan(newSpan);
     }
     IiPlotAxisHost* host = AxisHost();
-    if (!host)
+    if (!host || blocked)
         return;
     if (min_ != oldMin)
         host->DoAxisMinChange(this, min_, oldMin);

@@ -35,6 +35,9 @@ public:
     double Mid() const { return min_ + span_ / 2; }
     // Both at once: the plot hears one min-span change after the two.
     void SetMinSpan(double newMin, double newSpan);
+    // While set, changes of Min and Span tell the plot nothing.
+    bool BlockMinSpanEvents() const { return blockMinSpanEvents_; }
+    void SetBlockMinSpanEvents(bool value) { blockMinSpanEvents_ = value; }
     bool ReverseScale() const { return reverseScale_; }
     void SetReverseScale(bool value) { SetBooleanProperty(value, reverseScale_, &TiPlotObject::DoChange); }
     TiPlotScaleType ScaleType() const { return scaleType_; }

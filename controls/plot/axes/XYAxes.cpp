@@ -13,8 +13,8 @@ const TClassInfo& TiPlotXAxis::StaticClassInfo() {
 TiPlotXAxis::TiPlotXAxis(TComponent* owner, TNotifyEvent onChange, TNotifyEvent onInsert,
                          TNotifyEvent onRemove, TNotifyEvent onRename)
     : TiPlotAxis(owner, std::move(onChange), std::move(onInsert), std::move(onRemove), std::move(onRename)) {
-    // Within a plot new X values arrive in order: the axis scrolls with them.
-    SetTrackingStyle(AxisHost() ? iptsScrollSmooth : iptsScaleMinMax);
+    IiPlotAxisHost* host = AxisHost();
+    SetTrackingStyle(host && host->IsStripChart() ? iptsScrollSmooth : iptsScaleMinMax);
     SetTrackingAlignFirstStyle(ipafsAuto);
 }
 

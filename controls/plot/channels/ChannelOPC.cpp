@@ -19,7 +19,7 @@ korvan::plot::OPCItemListHost ItemHost(const TiChannelOPCBinding::Events& events
 TiChannelOPCBinding::TiChannelOPCBinding(Events events)
     : events_(std::move(events)), manager_(std::make_unique<TiOPCManager>(nullptr)),
       items_(ItemHost(events_)) {
-    manager_->OnAfterGroupUpdate = [this](const std::string&) {
+    manager_->OnAfterGroupUpdate = [this](TObject*, const std::string&) {
         if (events_.afterGroupUpdate)
             events_.afterGroupUpdate();
     };

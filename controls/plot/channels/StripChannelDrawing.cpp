@@ -202,9 +202,19 @@ void TiPlotChannel::DrawCurve(TCanvas& canvas, bool xyAxesReversed, double first
     canvas.Brush().SetStyle(fillStyle_);
     canvas.Brush().SetColor(fill);
     const bool filled = fillEnabled_ && fillStyle_ != bsClear;
-    const int p0 = axis->PositionToPixels(std::max(firstX, axis->Min()));
-    const int p1 = axis->PositionToPixels(std::min(lastX, axis->Max()));
-    const int c0 = std::min(p0, p1), c1 = std::max(p0, p1);
+    // A run wholly outside the axis range draws nothing; one reaching past
+    // it is clipped to the prepared columns, so every column stored lies in
+    // the pixel cache (the rest of the channel, markers and high-low
+    // drawing, still follows).
+    const double from = std::max(firstX, axis->Min()), to = std::min(lastX, axis->Max());
+    if (!(from <= to))
+        return;
+    const int p0 = axis->PositionToPixels(from);
+    const int p1 = axis->PositionToPixels(to);
+    const int c0 = std::max(std::min(p0, p1), pixelListStart_);
+    const int c1 = std::min(std::max(p0, p1), pixelListStop_);
+    if (c0 > c1)
+        return;
     const auto fillDown = [&](double x, double y) {
         if (!filled)
             return;

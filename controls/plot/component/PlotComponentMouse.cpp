@@ -87,7 +87,7 @@ TiPlotComponent::MouseTarget TiPlotComponent::HitTest(const TiPlotMouseData& dat
             const bool underneath = k == InputKind::DataView || k == InputKind::Legend;
             if (underneath != (pass == 2) || (pass == 0 && !object->UserSelected()))
                 continue;
-            if (object->HitTest(data.X, data.Y))
+            if (object->HitTest(data))
                 return {object->GetMouseOverObject(data.X, data.Y), object};
         }
     return {};

@@ -174,8 +174,12 @@ bool TiPlotComponent::PaintObjects(TCanvas& canvas) {
     for (TiPlotAxis* axis : xAxes)
         if (axis->IsCartesian())
             layers.Add(axis, 'E');
+    // A channel draws only when its preparation found something to draw
+    // (visible, with axes and points): a hidden one keeps draw indices
+    // from before its points changed.
     for (int i = 0; i < ChannelCount(); ++i)
-        layers.Add(KindObject(kind::Channel, i), 'F');
+        if (TiPlotObject* channel = KindObject(kind::Channel, i); channel->CanDraw())
+            layers.Add(channel, 'F');
     for (int i = 0; i < AnnotationCount(); ++i)
         layers.Add(KindObject(kind::Annotation, i), 'G');
     const TRect clip{dataViewRect_.Left, dataViewRect_.Top, dataViewRect_.Right + 1,

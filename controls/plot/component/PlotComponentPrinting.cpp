@@ -4,7 +4,7 @@
 #include "controls/plot/axes/XYAxes.h"
 #include "controls/plot/component/PlotComponent.h"
 #include "controls/plot/core/ImageExport.h"
-#include "controls/plot/core/MetaFile.h"
+#include "controls/plot/core/MetaFileGraphic.h"
 #include "controls/plot/core/ObjectManager.h"
 #include "controls/plot/core/PropertyFiles.h"
 #include "controls/plot/dialogs/PackDialogs.h"
@@ -76,15 +76,16 @@ void TiPlotComponent::ShowToolBars(bool show) {
 
 void TiPlotComponent::CopyToClipBoard() {
     PictureScope scope(*this);
-    const TBitmap picture = PaintedBitmap(*this);
     switch (copyToClipBoardFormat_) {
-    case ipefMetaFile:
-        korvan::forms::ClipboardSetMetaFile(
-            korvan::plot::EncodeMetaFile(picture.Image(), korvan::plot::kMetaFileCreator, kClipboardTitle),
-            picture);
+    case ipefMetaFile: {
+        const korvan::plot::TRecordedMetaFile recorded = korvan::plot::RecordImage(*this, kClipboardTitle);
+        TBitmap picture;
+        picture.AssignImage(recorded.Picture);
+        korvan::forms::ClipboardSetMetaFile(recorded.Bytes, picture);
         break;
+    }
     case ipefBitmap:
-        korvan::forms::ClipboardSetBitmap(picture);
+        korvan::forms::ClipboardSetBitmap(PaintedBitmap(*this));
         break;
     case ipefJPEG: {
         const std::vector<std::uint8_t> jpeg = korvan::plot::GetBytesJPEG(*this, 100, false);
@@ -99,7 +100,8 @@ TPicture* TiPlotComponent::GetSnapShotPicture() {
     if (!snapShotPicture_)
         snapShotPicture_ = std::make_unique<TPicture>();
     // The snapshot is the plot as it stands: toolbars and selections stay.
-    snapShotPicture_->SetGraphic(std::make_unique<TBitmap>(PaintedBitmap(*this)));
+    snapShotPicture_->SetGraphic(
+        std::make_unique<TiMetaFileGraphic>(korvan::plot::RecordImage(*this, kSnapShotTitle)));
     return snapShotPicture_.get();
 }
 
@@ -128,8 +130,7 @@ void TiPlotComponent::SaveImageAs(const std::string& fileName) {
         korvan::plot::SaveImageToJPEG(*this, fileName, 100, true);
     else if (ext == "png")
         korvan::plot::SaveImageToPNG(*this, fileName, 9);
-    else
-        throw Exception("Unknown image file type \"" + fileName + "\"");
+    // Any other ending writes nothing.
 }
 
 // --- printing ---

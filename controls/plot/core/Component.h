@@ -185,6 +185,9 @@ protected:
 
     // Frees the background bitmap (the window layer resizes it instead).
     void FreeBackGroundBitmap();
+    // CachedDrawing for the span of one paint into another canvas: the
+    // setter's repaint and freeing of the background would be wasted there.
+    void StoreCachedDrawing(bool value) { cachedDrawing_ = value; }
     void SetBackGroundChanged(bool value) { backGroundChanged_ = value; }
     void SetUserGenerated(bool value) { userGenerated_ = value; }
 

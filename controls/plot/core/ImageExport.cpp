@@ -1,6 +1,7 @@
 #include "controls/plot/core/ImageExport.h"
 
 #include "controls/plot/core/MetaFile.h"
+#include "controls/plot/core/MetaFileCanvas.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Codecs.h"
@@ -61,8 +62,14 @@ void WriteFile(const std::string& fileName, const std::vector<std::uint8_t>& byt
 
 } // namespace
 
+TRecordedMetaFile RecordImage(IImageSource& source, const std::string& title) {
+    return RecordMetaFile(
+        source.ImageWidth(), source.ImageHeight(),
+        [&source](TCanvas& canvas) { source.PaintImageTo(canvas); }, kMetaFileCreator, title);
+}
+
 void SaveImageToMetaFile(IImageSource& source, const std::string& fileName) {
-    WriteFile(fileName, EncodeMetaFile(Painted(source), kMetaFileCreator));
+    WriteFile(fileName, RecordImage(source).Bytes);
 }
 
 void SaveImageToBitmap(IImageSource& source, const std::string& fileName) {
@@ -93,7 +100,7 @@ std::vector<std::uint8_t> GetBytesPNG(IImageSource& source, int compression) {
 
 std::vector<std::uint8_t> GetBytesMetaFile(IImageSource& source) {
     ImageLock lock(source);
-    return EncodeMetaFile(Painted(source), kMetaFileCreator);
+    return RecordImage(source).Bytes;
 }
 
 std::unique_ptr<TJPEGImage> GetJPEGImage(IImageSource& source, int compression, bool progressive) {

@@ -1,7 +1,9 @@
 #pragma once
 // Pictures of a plot-pack control: the control paints itself into a bitmap
-// of its size, which is saved as a metafile, BMP, JPEG or PNG file, or
-// handed out as encoded bytes.
+// of its size, which is saved as a BMP, JPEG or PNG file or handed out as
+// encoded bytes, or into a recording canvas whose records make a metafile.
+
+#include "controls/plot/core/MetaFileCanvas.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +31,9 @@ public:
 // The name metafiles carry as their creator.
 inline constexpr const char* kMetaFileCreator = "Tashel";
 
+// The control's drawing recorded as a metafile, with the creator's name
+// and `title` as its description.
+TRecordedMetaFile RecordImage(IImageSource& source, const std::string& title = {});
 void SaveImageToMetaFile(IImageSource& source, const std::string& fileName);
 void SaveImageToBitmap(IImageSource& source, const std::string& fileName);
 // compression is the JPEG quality, 1..100; outside it raises an Exception

@@ -2,6 +2,8 @@
 
 #include "platform/gfx/Codecs.h"
 
+#include <limits>
+
 namespace korvan::plot {
 
 namespace {
@@ -101,64 +103,18 @@ QImage ReadStretchDIBits(const Reader& r, std::size_t record, std::uint32_t size
 
 } // namespace
 
-std::vector<std::uint8_t> EncodeMetaFile(const QImage& source, const std::string& creator,
-                                         const std::string& title) {
-    if (source.isNull() || !korvan::gfx::FitsPictureBudget(source.width(), source.height()))
-        return {};
+std::vector<std::uint8_t> StretchDIBitsRecord(const QImage& source, std::int32_t x, std::int32_t y) {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     const std::int32_t w = image.width(), h = image.height();
-
-    // "creator\0title\0\0" in UTF-16, padded to whole 32-bit words.
-    std::vector<std::uint16_t> description;
-    for (const std::string* part : {&creator, &title}) {
-        for (const QChar c : QString::fromStdString(*part))
-            description.push_back(c.unicode());
-        description.push_back(0);
-    }
-    description.push_back(0);
-    const std::uint32_t descriptionBytes = std::uint32_t(description.size() * 2);
-    const std::uint32_t headerRecordSize = kHeaderSize + ((descriptionBytes + 3) & ~3u);
     const std::uint32_t bitsSize = RowBytes(std::uint32_t(w)) * std::uint32_t(h);
-    const std::uint32_t rasterSize = kStretchDIBitsSize + kBitmapInfoSize + bitsSize;
-    const std::uint32_t total = headerRecordSize + rasterSize + kEofSize;
-
+    const std::uint32_t size = kStretchDIBitsSize + kBitmapInfoSize + bitsSize;
     Writer out;
-    out.bytes.reserve(total);
-    // Header.
-    out.U32(kEmrHeader);
-    out.U32(headerRecordSize);
-    out.Rect(0, 0, w - 1, h - 1);
-    out.Rect(0, 0, PixelsToHundredthsMm(w, kDeviceWidth, kDeviceWidthMm) - 1,
-             PixelsToHundredthsMm(h, kDeviceHeight, kDeviceHeightMm) - 1);
-    out.U32(kEmfSignature);
-    out.U32(0x10000);
-    out.U32(total);
-    out.U32(3); // records
-    out.U16(1); // handles: the reserved zeroth one
-    out.U16(0); // reserved
-    out.U32(std::uint32_t(description.size()));
-    out.U32(kHeaderSize);
-    out.U32(0); // palette entries
-    out.I32(kDeviceWidth);
-    out.I32(kDeviceHeight);
-    out.I32(kDeviceWidthMm);
-    out.I32(kDeviceHeightMm);
-    out.U32(0); // pixel format size
-    out.U32(0); // pixel format offset
-    out.U32(0); // no OpenGL records
-    out.I32(kDeviceWidthMm * 1000);
-    out.I32(kDeviceHeightMm * 1000);
-    for (const std::uint16_t c : description)
-        out.U16(c);
-    while (out.bytes.size() < headerRecordSize)
-        out.bytes.push_back(0);
-
-    // The picture, copied 1:1.
+    out.bytes.reserve(size);
     out.U32(kEmrStretchDIBits);
-    out.U32(rasterSize);
-    out.Rect(0, 0, w - 1, h - 1);
-    out.I32(0); // destination x, y
-    out.I32(0);
+    out.U32(size);
+    out.Rect(x, y, x + w - 1, y + h - 1);
+    out.I32(x); // destination x, y
+    out.I32(y);
     out.I32(0); // source x, y, width, height
     out.I32(0);
     out.I32(w);
@@ -184,17 +140,72 @@ std::vector<std::uint8_t> EncodeMetaFile(const QImage& source, const std::string
     out.U32(0);
     out.U32(0);
     const std::uint32_t stride = RowBytes(std::uint32_t(w));
-    for (std::int32_t y = h - 1; y >= 0; --y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (std::int32_t x = 0; x < w; ++x) {
-            out.bytes.push_back(std::uint8_t(qBlue(line[x])));
-            out.bytes.push_back(std::uint8_t(qGreen(line[x])));
-            out.bytes.push_back(std::uint8_t(qRed(line[x])));
+    for (std::int32_t row = h - 1; row >= 0; --row) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (std::int32_t col = 0; col < w; ++col) {
+            out.bytes.push_back(std::uint8_t(qBlue(line[col])));
+            out.bytes.push_back(std::uint8_t(qGreen(line[col])));
+            out.bytes.push_back(std::uint8_t(qRed(line[col])));
         }
         for (std::uint32_t pad = std::uint32_t(w) * 3; pad < stride; ++pad)
             out.bytes.push_back(0);
     }
+    return out.bytes;
+}
 
+std::vector<std::uint8_t> EncodeMetaFileRecords(std::int32_t w, std::int32_t h,
+                                                const std::vector<std::vector<std::uint8_t>>& records,
+                                                std::uint16_t handles, const std::string& creator,
+                                                const std::string& title) {
+    if (w <= 0 || h <= 0)
+        return {};
+    // "creator\0title\0\0" in UTF-16, padded to whole 32-bit words.
+    std::vector<std::uint16_t> description;
+    for (const std::string* part : {&creator, &title}) {
+        for (const QChar c : QString::fromStdString(*part))
+            description.push_back(c.unicode());
+        description.push_back(0);
+    }
+    description.push_back(0);
+    const std::uint32_t descriptionBytes = std::uint32_t(description.size() * 2);
+    const std::uint32_t headerRecordSize = kHeaderSize + ((descriptionBytes + 3) & ~3u);
+    std::uint64_t total = std::uint64_t(headerRecordSize) + kEofSize;
+    for (const auto& record : records)
+        total += record.size();
+    if (total > std::numeric_limits<std::uint32_t>::max())
+        return {};
+
+    Writer out;
+    out.bytes.reserve(std::size_t(total));
+    out.U32(kEmrHeader);
+    out.U32(headerRecordSize);
+    out.Rect(0, 0, w - 1, h - 1);
+    out.Rect(0, 0, PixelsToHundredthsMm(w, kDeviceWidth, kDeviceWidthMm) - 1,
+             PixelsToHundredthsMm(h, kDeviceHeight, kDeviceHeightMm) - 1);
+    out.U32(kEmfSignature);
+    out.U32(0x10000);
+    out.U32(std::uint32_t(total));
+    out.U32(std::uint32_t(records.size() + 2));
+    out.U16(handles);
+    out.U16(0); // reserved
+    out.U32(std::uint32_t(description.size()));
+    out.U32(kHeaderSize);
+    out.U32(0); // palette entries
+    out.I32(kDeviceWidth);
+    out.I32(kDeviceHeight);
+    out.I32(kDeviceWidthMm);
+    out.I32(kDeviceHeightMm);
+    out.U32(0); // pixel format size
+    out.U32(0); // pixel format offset
+    out.U32(0); // no OpenGL records
+    out.I32(kDeviceWidthMm * 1000);
+    out.I32(kDeviceHeightMm * 1000);
+    for (const std::uint16_t c : description)
+        out.U16(c);
+    while (out.bytes.size() < headerRecordSize)
+        out.bytes.push_back(0);
+    for (const auto& record : records)
+        out.bytes.insert(out.bytes.end(), record.begin(), record.end());
     // End of file: no palette.
     out.U32(kEmrEof);
     out.U32(kEofSize);
@@ -202,6 +213,14 @@ std::vector<std::uint8_t> EncodeMetaFile(const QImage& source, const std::string
     out.U32(16);
     out.U32(kEofSize);
     return out.bytes;
+}
+
+std::vector<std::uint8_t> EncodeMetaFile(const QImage& source, const std::string& creator,
+                                         const std::string& title) {
+    if (source.isNull() || !korvan::gfx::FitsPictureBudget(source.width(), source.height()))
+        return {};
+    return EncodeMetaFileRecords(source.width(), source.height(), {StretchDIBitsRecord(source, 0, 0)}, 1,
+                                 creator, title);
 }
 
 std::optional<TMetaFileInfo> ReadMetaFile(std::span<const std::uint8_t> data) {

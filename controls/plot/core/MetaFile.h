@@ -1,8 +1,9 @@
 #pragma once
-// A minimal enhanced metafile: the header (with the creator's description),
-// the picture as one stretched device-independent bitmap record, and the end
-// record. The reader checks every record against the data and gives back the
-// header fields and the picture.
+// Enhanced metafiles: the header (with the creator's description), the
+// drawing records, and the end record. A picture alone is stored as one
+// stretched device-independent bitmap record; a recorded drawing
+// (MetaFileCanvas.h) as its own records. The reader checks every record
+// against the data and gives back the header fields and the first picture.
 
 #include <QImage>
 #include <cstdint>
@@ -18,6 +19,16 @@ namespace korvan::plot {
 // image or one beyond the picture budget.
 std::vector<std::uint8_t> EncodeMetaFile(const QImage& image, const std::string& creator,
                                          const std::string& title = {});
+// A metafile of width x height pixels holding `records` (each a whole
+// record: type, size, body) between its header and end, with `handles`
+// object handles (the reserved zeroth one included). Empty for an empty
+// size or more than the format can count.
+std::vector<std::uint8_t> EncodeMetaFileRecords(std::int32_t width, std::int32_t height,
+                                                const std::vector<std::vector<std::uint8_t>>& records,
+                                                std::uint16_t handles, const std::string& creator,
+                                                const std::string& title = {});
+// The record drawing `image` 1:1 with its top-left corner at (x, y).
+std::vector<std::uint8_t> StretchDIBitsRecord(const QImage& image, std::int32_t x, std::int32_t y);
 
 struct TMetaFileRecord {
     std::uint32_t Type = 0;

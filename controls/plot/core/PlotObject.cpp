@@ -173,7 +173,8 @@ void TiPlotObject::DoInsert() {
 }
 
 void TiPlotObject::NotifyRemove(TObject* sender) {
-    (void)sender;
+    if (mouseOverObject_ == sender)
+        mouseOverObject_ = nullptr;
 }
 
 void TiPlotObject::NotifyRename(TObject* sender) {
@@ -223,14 +224,29 @@ bool TiPlotObject::HitTest(int x, int y) {
     return DoHitTest(MouseData(x, y));
 }
 
+bool TiPlotObject::HitTest(const TiPlotMouseData& record) {
+    return DoHitTest(MouseData(record));
+}
+
+TiPlotMouseData TiPlotObject::MouseData(const TiPlotMouseData& record) const {
+    TiPlotMouseData data = MouseData(record.X, record.Y, record.DblClickActive);
+    data.ScreenX = record.ScreenX;
+    data.ScreenY = record.ScreenY;
+    data.Shift = record.Shift;
+    data.Button = record.Button;
+    return data;
+}
+
 void TiPlotObject::iMouseDown(TMouseButton button, TShiftState shift, int x, int y, int screenX, int screenY,
                               TPopupMenu* popupMenu) {
-    (void)screenX;
-    (void)screenY;
     (void)popupMenu;
     if (!enabled_)
         return;
     TiPlotMouseData data = MouseData(x, y);
+    data.ScreenX = screenX;
+    data.ScreenY = screenY;
+    data.Button = button;
+    data.Shift = shift;
     mouseDownPopup_ = false;
     if (button == mbRight) {
         mouseDownPopup_ = popupEnabled_;
@@ -262,6 +278,10 @@ void TiPlotObject::iMouseMove(TiHintData& hintData, TShiftState shift, int x, in
 void TiPlotObject::iMouseUp(TMouseButton button, TShiftState shift, int x, int y, int screenX, int screenY,
                             bool dblClickActive, TPopupMenu* popupMenu) {
     TiPlotMouseData data = MouseData(x, y, dblClickActive);
+    data.ScreenX = screenX;
+    data.ScreenY = screenY;
+    data.Button = button;
+    data.Shift = shift;
     if (mouseDownPopup_ && DoHitTest(data)) {
         bool cancel = false;
         if (IiPlotObjectHost* host = Host())

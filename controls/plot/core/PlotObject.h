@@ -114,6 +114,9 @@ public:
     virtual bool iMouseWheel(int wheelDelta, TShiftState shift, TPoint mousePos);
     virtual void iKeyDown(std::uint16_t& charCode, TShiftState shift, TPopupMenu* popupMenu);
     bool HitTest(int x, int y);
+    // The hit test of a routed mouse record: its button, shift state and
+    // screen position reach the object with the axis coordinates its own.
+    bool HitTest(const TiPlotMouseData& record);
     virtual TiPlotObject* GetMouseOverObject(int x, int y);
     virtual TCursor GetMouseCursor(TPoint mousePos);
     virtual void DoMouseNotOver();
@@ -160,6 +163,7 @@ protected:
     virtual bool GetPopupPoint(TPoint& point) const;
 
     TiPlotMouseData MouseData(int x, int y, bool dblClickActive = false) const;
+    TiPlotMouseData MouseData(const TiPlotMouseData& record) const;
     void SetCanDraw(bool value) { canDraw_ = value; }
     void SetMouseIsDown(bool value) { mouseDown_ = value; }
     void SetMouseOverObject(TiPlotObject* value) { mouseOverObject_ = value; }

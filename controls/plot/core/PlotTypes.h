@@ -111,9 +111,10 @@ inline const std::vector<std::string>& PrecisionStyleNames() {
 
 } // namespace korvan::plot
 
-// What a plot object reads of a routed mouse event. The base routing fills
-// the positions and the double-click flag; the screen position, shift state
-// and button stay zero there (handlers read the object's own shift state).
+// What a plot object reads of a routed mouse event: the positions, the
+// double-click flag and, for presses and releases, the button, shift state
+// and screen position (moves leave those zero; handlers read the object's
+// own shift state).
 struct TiPlotMouseData {
     std::int32_t X = 0;
     std::int32_t Y = 0;

@@ -170,14 +170,14 @@ void TiVCLComponent::iPaintToCanvas(TCanvas& canvas, int x, int y, bool transpar
         Lock();
         const bool cached = CachedDrawing();
         try {
-            SetCachedDrawing(false);
+            StoreCachedDrawing(false);
             iPaintTo(canvas);
         } catch (...) {
-            SetCachedDrawing(cached);
+            StoreCachedDrawing(cached);
             Unlock();
             throw;
         }
-        SetCachedDrawing(cached);
+        StoreCachedDrawing(cached);
         Unlock();
     } catch (const std::exception&) {
     }

@@ -231,6 +231,8 @@ void TiPlotEditorForm::RemoveClick(std::string_view kindName) {
 void TiPlotEditorForm::GeneralChanged() {
     if (master_ && !tearingDown_)
         master_->BasicPropertyChanged();
+    if (general_)
+        general_->FollowLogFileName();
 }
 
 void TiPlotEditorForm::TitleChange() {

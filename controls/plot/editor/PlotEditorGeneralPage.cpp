@@ -260,6 +260,13 @@ void GeneralPage::FollowLogging(bool loggingActive) {
         picker->SetEnabled(!loggingActive);
 }
 
+void GeneralPage::FollowLogFileName() {
+    auto* edit = dynamic_cast<TiComponentEditorEdit*>(Control("ControlLogFileNameEdit"));
+    auto* picker = dynamic_cast<TiComponentEditorFilePicker*>(Control("ControlLogFileNamePicker"));
+    if (edit && picker)
+        picker->SetFileName(edit->AsString());
+}
+
 void GeneralPage::LoadTitle(TiPlotLabel& title) {
     if (auto* visible = dynamic_cast<TiComponentEditorCheckBox*>(Control("TitleVisibleCheckBox")))
         visible->SetAsBoolean(title.Visible());

@@ -37,6 +37,8 @@ public:
     void CopyInto(TiPlotComponent& plot);
     // The log file name and the log buttons follow the plot's logging.
     void FollowLogging(bool loggingActive);
+    // The log file picker starts from the name typed in the edit.
+    void FollowLogFileName();
     // The title controls from the first label, silently.
     void LoadTitle(TiPlotLabel& title);
     // The title controls into the first label.

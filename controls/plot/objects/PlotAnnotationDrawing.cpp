@@ -283,7 +283,9 @@ void TiPlotAnnotation::DrawImage(TCanvas& canvas, int px, int py, const TRect& d
         canvas.Draw(r.Left, r.Top, *image_);
     } else {
         const IiPlotImageListHost* host = korvan::plot::ImageListHostOf(Owner());
-        const TImageList* list = host ? host->PlotImageList(std::clamp(imageListIndex_, 0, 2)) : nullptr;
+        const TImageList* list =
+            host ? host->PlotImageList(imageListIndex_ == 0 || imageListIndex_ == 1 ? imageListIndex_ : 2)
+                 : nullptr;
         if (!list)
             return;
         r = centred(list->Width(), list->Height());

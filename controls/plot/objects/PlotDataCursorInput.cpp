@@ -251,8 +251,11 @@ TiPlotDataPointStatus TiPlotDataCursor::GetInterpolatedYValue(const std::string&
             cursor.SetChannelName(name);
             cursor.SetPointer1Position(pointer1);
             axis.SetMin(axisMin);
+            axis.SetBlockMinSpanEvents(false);
         }
     } restore{*this, *axis, visible, style, name, pointer1, axisMin};
+    // The lookup moves the axis and back: the plot hears of neither.
+    axis->SetBlockMinSpanEvents(true);
     SetVisible(true);
     SetStyle(ipcsValueXY);
     SetChannelName(channelName);

@@ -233,6 +233,11 @@ void TiPlotLegend::NotifySetFocus(TObject* sender) {
     korvan::plot::YieldSelectionTo(*this, sender);
 }
 
+void TiPlotLegend::NotifyRemove(TObject* sender) {
+    TiPlotLayoutObject::NotifyRemove(sender);
+    std::erase_if(items_, [sender](const TiPlotLegendItem& item) { return item.Channel == sender; });
+}
+
 void TiPlotLegend::PreparePopupMenu(TPopupMenu* popupMenu) {
     TiPlotLayoutObject::PreparePopupMenu(popupMenu);
     AddEditMenuItem(popupMenu);

@@ -199,6 +199,9 @@ public:
     TiPlotObject* GetMouseOverObject(int x, int y) override;
     TCursor GetMouseCursor(TPoint mousePos) override;
     void NotifySetFocus(TObject* sender) override;
+    // A channel going leaves the entries at once: the next layout may be
+    // far off (inside an update block) while the mouse reads them.
+    void NotifyRemove(TObject* sender) override;
     void PreparePopupMenu(TPopupMenu* popupMenu) override;
 
 protected:

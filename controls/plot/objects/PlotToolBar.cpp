@@ -211,6 +211,7 @@ TiPlotToolBarButton* TiPlotToolBar::AddButton(TiPlotToolBarButtonType kind, cons
     TiPlotToolBarButton* button = AddEntry(iptbbsButton);
     button->Setup(kind, hint, groupIndex, glyph);
     button->OnInvalidate = [this](TObject*) { DoInvalidateNow(); };
+    button->OnGroupClick = [this, button](TObject*) { ReleaseGroup(button); };
     button->OnClick = [this, action](TObject*) { (this->*action)(); };
     button->OnChange = [this](TObject*) { DoChange(); };
     return button;

@@ -1,6 +1,7 @@
 // What the toolbar's buttons do. Every action asks the plot first and may
-// be cancelled there; only an action that goes ahead releases the other
-// buttons of its group, so a cancelled click leaves the group as it was.
+// be cancelled there. A click has released the other buttons of its group
+// before the action runs (the button's group click), so a cancelled action
+// does not undo that release.
 
 #include "controls/plot/objects/PlotToolBar.h"
 
@@ -18,8 +19,6 @@ template <class Step> void TiPlotToolBar::Run(TiPlotToolBarButtonType kind, Step
         plot->DoBeforeToolBarButtonClick(this, kind, cancel);
     if (cancel)
         return;
-    if (const TiPlotToolBarButton* button = Button(kind))
-        ReleaseGroup(button);
     step(plot);
     if (after && plot)
         plot->DoToolBarButtonClick(this, kind);

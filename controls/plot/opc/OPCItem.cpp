@@ -143,9 +143,9 @@ void TiOPCItem::DoActivate(bool suspended) {
 void TiOPCItem::Deactivate() {
     if (!CanTalk())
         return;
-    // Handle 0 is no subscription: there is nothing to remove.
-    if (signalHandle_ != 0)
-        OPC().SignalRemove(signalHandle_);
+    // The library is told also for handle 0 (no subscription), which it
+    // takes as nothing to remove.
+    OPC().SignalRemove(signalHandle_);
     signalHandle_ = 0;
 }
 

@@ -45,24 +45,21 @@ TiOPCGroupObject::TiOPCGroupObject(std::string name, std::string computerName, s
     : name_(std::move(name)), computerName_(std::move(computerName)),
       opcServerName_(std::move(opcServerName)), updateRate_(updateRate) {}
 
-// Without the library a group has nothing to tell it: these do nothing then,
-// like every other operation of the binding.
+// A group's own commands go straight to the library: without it they raise
+// "Tashel OPC DLL Not Found.", unlike the quiet operations of the items.
 void TiOPCGroupObject::SetUpdateRate(int value) {
     if (updateRate_ == value)
         return;
     updateRate_ = value;
-    if (!OPCLibraryMissing())
-        OPC().GroupSetUpdateRate(dllGroupHandle_, value);
+    OPC().GroupSetUpdateRate(dllGroupHandle_, value);
 }
 
 void TiOPCGroupObject::Resume() {
-    if (!OPCLibraryMissing())
-        OPC().GroupResume(dllGroupHandle_);
+    OPC().GroupResume(dllGroupHandle_);
 }
 
 void TiOPCGroupObject::Suspend() {
-    if (!OPCLibraryMissing())
-        OPC().GroupSuspend(dllGroupHandle_);
+    OPC().GroupSuspend(dllGroupHandle_);
 }
 
 const TClassInfo& TiOPCGroupStream::StaticClassInfo() {
@@ -200,7 +197,7 @@ void TiOPCManager::GroupUpdate(bool after, std::int32_t groupHandle) {
         }
     const TGroupUpdateEvent& event = after ? OnAfterGroupUpdate : OnBeforeGroupUpdate;
     if (event)
-        event(name);
+        event(this, name);
 }
 
 void TiOPCManager::WriteToStream(TWriter& writer) const {

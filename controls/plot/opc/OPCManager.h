@@ -67,7 +67,9 @@ private:
     int updateRate_ = 0;
 };
 
-using TGroupUpdateEvent = std::function<void(const std::string& groupName)>;
+// The manager relaying the update, and the group's name (empty when no
+// group of the manager has the library's handle).
+using TGroupUpdateEvent = std::function<void(TObject* sender, const std::string& groupName)>;
 
 class TiOPCManager : public TCustomControl {
     KORVAN_CLASS(TiOPCManager)

@@ -13,4 +13,5 @@ public:
     // Raises the manager's index error outside the list and the invalid
     // type-cast error for a channel of another class.
     TiPlotChannel* Channel(int index) const;
+    bool IsStripChart() const override { return true; }
 };

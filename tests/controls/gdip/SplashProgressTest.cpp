@@ -53,6 +53,33 @@ TEST_F(SplashProgressTest, AppearanceAppliesToTheBar) {
     EXPECT_EQ(events, 1);
 }
 
+// One bar takes another's values and appearance; anything else leaves it
+// as it was.
+TEST_F(SplashProgressTest, ABarTakesAnotherBarsValuesAndAppearance) {
+    TAdvSplashProgressBar source(nullptr);
+    TGDIPSplashProgress look;
+    look.SetLeft(5);
+    look.SetTop(6);
+    look.SetWidth(200);
+    look.SetHeight(14);
+    look.SetStep(4);
+    look.SetMaximum(40);
+    look.SetPosition(30);
+    look.ProgressFill()->SetColor(clRed);
+    source.SetAppearance(&look);
+    TAdvSplashProgressBar copy(nullptr);
+    copy.Assign(&source);
+    EXPECT_EQ(copy.Step(), 4);
+    EXPECT_EQ(copy.Maximum(), 40);
+    EXPECT_EQ(copy.Position(), 30);
+    EXPECT_EQ(copy.ShownPosition(), 30);
+    EXPECT_EQ(copy.BoundsRect(), Rect(5, 6, 205, 20));
+    EXPECT_EQ(copy.Appearance()->ProgressFill()->Color(), clRed);
+    TGDIPSplashProgress other;
+    EXPECT_NO_THROW(copy.Assign(&other));
+    EXPECT_EQ(copy.Maximum(), 40);
+}
+
 TEST_F(SplashProgressTest, ProgressAnimationClosesAFifteenthPerTick) {
     TAdvSplashProgressBar bar(nullptr);
     bar.SetProgressAnimation(true);

@@ -1,5 +1,7 @@
 #include "controls/gdip/SplashScreen.h"
 #include "SplashTestSupport.h"
+#include "controls/gdip/GdipClasses.h"
+#include "platform/forms/FormText.h"
 #include "platform/forms/LayeredWindow.h"
 #include "platform/sys/ProgramVersion.h"
 #include "tests/support/gui/GuiHarness.h"
@@ -191,6 +193,49 @@ TEST_F(SplashScreenTest, KeepsNoTheme) {
     s->LoadFromTheme(file.string());
     EXPECT_EQ(s->BasicProgramInfo()->ProgramName()->Text(), "KORVAN DSP Processor Editor");
     EXPECT_EQ(s->Fill()->Opacity(), 249);
+}
+
+// The image list is a reference the form stores by the list's name; a list
+// that goes takes the reference with it.
+TEST_F(SplashScreenTest, TheImagesReferenceIsStoredAndForgottenWhenTheListGoes) {
+    korvan::gdip::RegisterGdipClasses();
+    TForm form(nullptr);
+    form.SetName("Form1");
+    auto* images = new TImageListComponent(&form);
+    images->SetName("Images1");
+    auto* s = new TDovOveruvAvovozIrurid(&form);
+    s->SetName("Splash1");
+    s->SetAutoShow(false);
+    s->SetImages(images);
+    const std::string text = korvan::forms::WriteComponentText(&form);
+    EXPECT_NE(text.find("Images = Images1"), std::string::npos) << text;
+    TForm read(nullptr);
+    korvan::forms::ReadComponentText(text, &read);
+    auto* readSplash = korvan::testing::Find<TDovOveruvAvovozIrurid>(&read, "Splash1");
+    ASSERT_NE(readSplash, nullptr);
+    EXPECT_EQ(readSplash->Images(), korvan::testing::Find<TImageListComponent>(&read, "Images1"));
+
+    delete images;
+    EXPECT_EQ(s->Images(), nullptr);
+    // A list from elsewhere, replaced and then freed, is forgotten as well.
+    auto loose = std::make_unique<TImageListComponent>(nullptr);
+    s->SetImages(loose.get());
+    loose.reset();
+    EXPECT_EQ(s->Images(), nullptr);
+}
+
+// Every style, the custom one too, starts the fill from a vertical
+// gradient; the custom style keeps the fill's colours.
+TEST_F(SplashScreenTest, EveryStyleSetsAVerticalGradientAndTheCustomOneKeepsTheColours) {
+    TDovOveruvAvovozIrurid* s = EditorSplash(main.get());
+    for (TTMSStyle style : {tsCustom, tsOffice2007Luna, tsWindows7}) {
+        SCOPED_TRACE(int(style));
+        s->Fill()->SetGradientType(gtRadial);
+        s->Fill()->SetColor(0x123456);
+        s->SetComponentStyle(style);
+        EXPECT_EQ(s->Fill()->GradientType(), gtVertical);
+        EXPECT_EQ(s->Fill()->Color() == 0x123456, style == tsCustom);
+    }
 }
 
 TEST_F(SplashScreenTest, WithoutVersionDataTheTextsStayAsStored) {

@@ -337,7 +337,7 @@ TEST_F(SplashWindowTest, ItemsDrawTheirPicturesKeyedAndTakeTheirRoom) {
     s->Fill()->SetColor(clBlack);
     s->Fill()->SetColorTo(clBlack);
     s->SetPictureGap(5);
-    TImageList images(16, 16);
+    TImageListComponent images(nullptr);
     TBitmap red(16, 16);
     red.Image().fill(qRgb(255, 0, 0));
     images.Add(red);

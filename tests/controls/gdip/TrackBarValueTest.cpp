@@ -2,7 +2,9 @@
 // Home and End, the wheel, Min and Max changes, and the rule that OnChange
 // fires only when the position really changes.
 
+#include "controls/gdip/GdipClasses.h"
 #include "controls/gdip/TrackBar.h"
+#include "platform/forms/FormText.h"
 #include "platform/forms/VirtualKeys.h"
 #include "tests/support/gui/GuiApplicationEnvironment.h"
 #include "tests/support/gui/GuiHarness.h"
@@ -179,6 +181,33 @@ TEST_F(TrackBarValue, ChangingTheOrientationSwapsTheSizeUnlessLoading) {
     EXPECT_EQ(bar->BoundsRect(), Bounds(5, 7, 26, 150));
     bar->SetOrientation(trVertical);
     EXPECT_EQ(bar->BoundsRect(), Bounds(5, 7, 26, 150));
+}
+
+// The tick image list is a reference the form stores by the list's name;
+// a list that goes takes the reference with it and the fader repaints.
+TEST_F(TrackBarValue, TheTickImagesAreStoredByNameAndForgottenWhenTheListGoes) {
+    korvan::gdip::RegisterGdipClasses();
+    form->SetName("Form1");
+    bar->SetName("Fader1");
+    auto* images = new TImageListComponent(form.get());
+    images->SetName("Ticks1");
+    bar->SetTickImages(images);
+    const std::string text = korvan::forms::WriteComponentText(form.get());
+    EXPECT_NE(text.find("TickImages = Ticks1"), std::string::npos) << text;
+    TForm read(nullptr);
+    korvan::forms::ReadComponentText(text, &read);
+    auto* readBar = korvan::testing::Find<TAdvTrackBar>(&read, "Fader1");
+    ASSERT_NE(readBar, nullptr);
+    EXPECT_EQ(readBar->TickImages(), korvan::testing::Find<TImageListComponent>(&read, "Ticks1"));
+
+    bar->SetNeedsPaint(false);
+    delete images;
+    EXPECT_EQ(bar->TickImages(), nullptr);
+    EXPECT_TRUE(bar->NeedsPaint());
+    auto loose = std::make_unique<TImageListComponent>(nullptr);
+    bar->SetTickImages(loose.get());
+    loose.reset();
+    EXPECT_EQ(bar->TickImages(), nullptr);
 }
 
 } // namespace

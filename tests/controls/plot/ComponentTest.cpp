@@ -10,11 +10,14 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/sys/SettingsStore.h"
 #include "tests/controls/plot/ComponentTestSupport.h"
+#include "tests/controls/plot/MetaFileRecords.h"
 #include "tests/controls/plot/PlotTestSupport.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/gui/GuiHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <iterator>
@@ -290,6 +293,24 @@ TEST_F(Component, PaintingOntoAnotherCanvasTransparentlyKeepsWhatLiesBeneath) {
     EXPECT_NO_THROW(c->iPaintToCanvas(page.Canvas(), 0, 0, false));
 }
 
+// Printing and the preview paint into their own canvas with the cached
+// drawing off for that paint only: no repaint of the window is asked and
+// the background bitmap stays for the next paint on screen.
+TEST_F(Component, PaintingOntoAnotherCanvasLeavesTheCachedBackgroundAlone) {
+    TBitmap* background = c->GetBackGroundBitmap();
+    bool cachedWhilePainting = true;
+    c->paint = [&](TCanvas&) { cachedWhilePainting = c->CachedDrawing(); };
+    ProcessEvents();
+    const int invalidations = c->invalidations;
+    TBitmap page(400, 300);
+    c->iPaintToCanvas(page.Canvas(), 0, 0, false);
+    EXPECT_FALSE(cachedWhilePainting);
+    EXPECT_TRUE(c->CachedDrawing());
+    EXPECT_EQ(c->invalidations, invalidations);
+    EXPECT_TRUE(c->HasBackGroundBitmap());
+    EXPECT_EQ(c->GetBackGroundBitmap(), background);
+}
+
 TEST_F(Component, ATransparentControlShowsWhatLiesBeneathIt) {
     form->SetColor(clYellow);
     c->SetBackGroundColor(clBlue);
@@ -442,7 +463,11 @@ TEST_F(Component, PicturesOfTheControlAreExportedAtItsSize) {
     const auto metaFile = korvan::plot::ReadMetaFile(bytes);
     ASSERT_TRUE(metaFile);
     EXPECT_EQ(metaFile->Description, std::vector<std::string>{"Tashel"});
-    EXPECT_EQ(metaFile->Picture, read.convertToFormat(metaFile->Picture.format()));
+    // The control's own drawing is in it as records: the red square's fill.
+    const korvan::testing::MetaFileRecords records = korvan::testing::ReadRecords(bytes);
+    EXPECT_NE(std::find(records.brushColors.begin(), records.brushColors.end(), 0x0000FFu),
+              records.brushColors.end());
+    EXPECT_GE(records.Count(korvan::plot::kEmrRectangle), 1);
     EXPECT_THROW(c->SaveImageToPNG(png, 10), Exception);
 }
 

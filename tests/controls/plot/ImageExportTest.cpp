@@ -9,10 +9,12 @@
 #include "platform/gfx/Codecs.h"
 #include "platform/gfx/Pictures.h"
 #include "platform/text/Exception.h"
+#include "tests/controls/plot/MetaFileRecords.h"
 #include "tests/support/gui/GuiApplicationEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -211,25 +213,38 @@ TEST_F(ImageExport, PngLevelIsTheDeflateLevel) {
     EXPECT_LT(level9.size() * 4, level0.size());
 }
 
-TEST_F(ImageExport, MetaFileHeaderDescriptionAndRaster) {
+// The metafile holds the drawing itself, call by call: the fills with their
+// brushes, the text, the lines of the gradient and the bevel; no picture of
+// the whole control stands in for them.
+TEST_F(ImageExport, MetaFileHoldsTheRecordedDrawing) {
     SaveImageToMetaFile(picture, Path("picture.emf"));
     const Bytes emf = ReadAll(Path("picture.emf"));
     const auto info = ReadMetaFile(emf);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->Version, 0x10000u);
     EXPECT_EQ(info->Bytes, emf.size());
-    EXPECT_EQ(info->Records, 3u);
     EXPECT_EQ(info->BoundsRight, 159);
     EXPECT_EQ(info->BoundsBottom, 89);
     // 160 pixels at 96 an inch are 42.33 mm.
     EXPECT_EQ(info->FrameRight, 4233 - 1);
     EXPECT_EQ(info->Description, std::vector<std::string>{"Tashel"});
-    ASSERT_EQ(info->RecordList.size(), 3u);
-    EXPECT_EQ(info->RecordList[0].Type, kEmrHeader);
-    EXPECT_EQ(info->RecordList[1].Type, kEmrStretchDIBits);
-    EXPECT_EQ(info->RecordList[2].Type, kEmrEof);
-    EXPECT_EQ(FirstDifference(info->Picture, expected), "same");
-    korvan::testing::SavePng(info->Picture, "plot_export_metafile_raster");
+    ASSERT_GT(info->RecordList.size(), 10u);
+    EXPECT_EQ(info->RecordList.front().Type, kEmrHeader);
+    EXPECT_EQ(info->RecordList.back().Type, kEmrEof);
+
+    const korvan::testing::MetaFileRecords records = korvan::testing::ReadRecords(emf);
+    EXPECT_EQ(records.texts, std::vector<std::string>{"Plot"});
+    for (const std::uint32_t colour : {0xFFFFFFu, 0x0000FFu, 0x00FF00u})
+        EXPECT_NE(std::find(records.brushColors.begin(), records.brushColors.end(), colour),
+                  records.brushColors.end())
+            << std::hex << colour;
+    EXPECT_GE(records.Count(kEmrRectangle), 3);
+    EXPECT_GE(records.Count(kEmrLineTo) + records.Count(kEmrPolyline), 30) << "the gradient's lines";
+    for (const QRect& bitmap : records.bitmaps)
+        EXPECT_LT(bitmap.width() * bitmap.height(), 160 * 90);
+    // The picture that comes with the recording is the control's drawing.
+    EXPECT_EQ(FirstDifference(RecordImage(picture).Picture, expected), "same");
+    EXPECT_EQ(GetBytesMetaFile(picture), emf);
 }
 
 TEST(MetaFileReader, RefusesBrokenFiles) {

@@ -41,8 +41,17 @@ TEST_F(ChannelOPCTest, TheEditorsXYChannelsSetUpTheirGroupOnInsertAndSubscribeNo
         EXPECT_EQ(channel->OPCItemManager().Item(1).GroupName(), group);
         EXPECT_EQ(channel->OPCItemManager().Item(0).SignalHandle(), 0);
         EXPECT_FALSE(channel->OPCActive());
-        EXPECT_NO_THROW(channel->OPCActivateSuspend());
-        EXPECT_NO_THROW(channel->OPCUpdateResume());
+        // Suspending and resuming are the group's own commands: without
+        // the library they say so.
+        if (library.empty()) {
+            EXPECT_EQ(korvan::testing::RaisedMessage([&] { channel->OPCActivateSuspend(); }),
+                      "Tashel OPC DLL Not Found.");
+            EXPECT_EQ(korvan::testing::RaisedMessage([&] { channel->OPCUpdateResume(); }),
+                      "Tashel OPC DLL Not Found.");
+        } else {
+            EXPECT_NO_THROW(channel->OPCActivateSuspend());
+            EXPECT_NO_THROW(channel->OPCUpdateResume());
+        }
         EXPECT_EQ(channel->Count(), 0);
         if (!library.empty()) {
             const std::string log = TakeLog();

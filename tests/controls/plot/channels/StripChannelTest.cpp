@@ -272,6 +272,31 @@ TEST_F(StripChannelTest, SplineRunsBreakAtNullPoints) {
     EXPECT_EQ(channel->GetYAtX(30, y), ipdpsNull);
 }
 
+// A spline run reaching past X Max is drawn up to it, and one lying wholly
+// beyond it draws nothing; neither stops the channel's markers and high-low
+// drawing that follow the trace.
+TEST_F(StripChannelTest, SplineRunsAreClippedToTheAxisAndTheRestOfTheChannelStillDraws) {
+    channel->SetDataStyle(ipdsFullFeature);
+    channel->SetInterpolationStyle(ipistCubicSpline);
+    channel->SetMarkersVisible(true);
+    channel->SetHighLowEnabled(true);
+    channel->AddHighLow(90, 12, 3, 10, 5);
+    channel->AddHighLow(95, 12, 3, 10, 5);
+    channel->AddXY(110, 40);
+    channel->AddXNull(120);
+    channel->AddXY(130, 40);
+    channel->AddXY(140, 20);
+    Paint();
+    // Columns 900..1000 of the run from 90 to 110, none of the run beyond.
+    EXPECT_EQ(canvas.CallsNamed("Polyline").size(), 101u);
+    // The draw range: the points up to X Max and the first beyond it, each
+    // with its marker and its open, close and bar rectangles.
+    EXPECT_EQ(Drawn("Ellipse").size(), 3u);
+    EXPECT_EQ(canvas.CallsNamed("Rectangle").size(), 3u * 3);
+    double y = 0;
+    EXPECT_EQ(channel->GetYAtX(95, y), ipdpsValid);
+}
+
 TEST_F(StripChannelTest, DigitalTraceHoldsLevelsAndStepsAtTransitions) {
     channel->SetDigitalEnabled(true);
     // Points take their own marker switch when added.

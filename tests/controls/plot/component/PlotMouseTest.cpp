@@ -11,9 +11,11 @@
 #include "controls/plot/objects/PlotAnnotation.h"
 #include "controls/plot/objects/PlotDataCursor.h"
 #include "controls/plot/objects/PlotDataView.h"
+#include "controls/plot/objects/PlotLegend.h"
 #include "controls/plot/objects/PlotLimit.h"
 #include "controls/plot/objects/PlotTable.h"
 #include "controls/plot/objects/PlotToolBar.h"
+#include "controls/plot/plots/StripChartPlot.h"
 #include "controls/plot/plots/XYPlot.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/VirtualKeys.h"
@@ -177,6 +179,82 @@ TEST_F(PlotMouse, ThePressedObjectGetsTheDragAndReleaseAndHoveringReleasesNothin
     input.MouseMove(plot, p.X, p.Y);
     input.MouseMove(plot, XAxisPoint().X, XAxisPoint().Y);
     EXPECT_EQ(probe->log, std::vector<std::string>({"left it", "left it"}));
+}
+
+// Channels deleted inside an update block leave the legend at once: the
+// mouse over the place their entries had (no layout has run since) finds
+// the legend, never a freed channel.
+TEST_F(PlotMouse, ChannelsDeletedInsideAnUpdateBlockLeaveTheLegendAtOnce) {
+    plot->AddChannel();
+    plot->AddChannel();
+    Repaint();
+    auto* legend = dynamic_cast<TiPlotLegend*>(plot->KindObject(korvan::plot::kind::Legend, 0));
+    ASSERT_NE(legend, nullptr);
+    ASSERT_EQ(legend->Items().size(), 4u);
+    const TPoint entry = Middle(plot->Channel(3)->LegendRect());
+    ASSERT_EQ(plot->FindObjectAt(entry.X, entry.Y), plot->Channel(3));
+    plot->BeginUpdate();
+    plot->DeleteChannel(3);
+    plot->DeleteChannel(2);
+    EXPECT_EQ(legend->Items().size(), 2u);
+    for (const TiPlotLegendItem& item : legend->Items())
+        EXPECT_NE(item.Channel, nullptr);
+    input.MouseMove(plot, entry.X, entry.Y);
+    EXPECT_EQ(plot->LastMouseOverObject(), legend);
+    EXPECT_EQ(plot->FindObjectAt(entry.X, entry.Y), legend);
+    plot->EndUpdate();
+    Repaint();
+    EXPECT_EQ(legend->Items().size(), 2u);
+}
+
+class StripPlotMouse : public korvan::testing::GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        form = std::make_unique<TForm>(nullptr);
+        form->SetBounds(0, 0, 460, 300);
+        plot = new TiPlot(form.get());
+        plot->SetParent(form.get());
+        plot->SetBounds(0, 0, 420, 260);
+        for (TiPlotAxis* axis :
+             {static_cast<TiPlotAxis*>(plot->XAxis(0)), static_cast<TiPlotAxis*>(plot->YAxis(0))}) {
+            axis->SetTrackingEnabled(false);
+            axis->SetMinSpan(0, 100);
+        }
+        ShowForm(form.get());
+    }
+    void TearDown() override {
+        form.reset();
+        GuiTest::TearDown();
+    }
+    std::unique_ptr<TForm> form;
+    TiPlot* plot = nullptr;
+};
+
+// A right press near a strip chart's curve, made through the window, reaches
+// the channel, between its points too: the press's button travels with the
+// mouse record to the channel's hit test. A left press there, or a right
+// one away from the curve, goes to the data view beneath.
+TEST_F(StripPlotMouse, ARightPressNearTheCurveSelectsTheChannel) {
+    TiPlotChannel* channel = plot->Channel(0);
+    channel->AddXY(0, 0);
+    channel->AddXY(100, 100);
+    plot->RepaintNow();
+    ProcessEvents();
+    const int x = plot->XAxis(0)->PositionToPixels(50), y = plot->YAxis(0)->PositionToPixels(50);
+    const struct {
+        TMouseButton button;
+        int dy;
+        bool hits;
+    } cases[] = {{mbRight, 4, true}, {mbRight, -6, true}, {mbLeft, 4, false}, {mbRight, 30, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << " " << c.dy);
+        input.MouseDown(plot, x, y + c.dy, c.button);
+        EXPECT_EQ(plot->MouseDownObject() == channel, c.hits);
+        EXPECT_EQ(channel->UserSelected(), c.hits);
+        input.MouseUp(plot, x, y + c.dy, c.button);
+        channel->SetUserSelected(false);
+    }
 }
 
 TEST_F(PlotMouse, DraggingTheWheelAndTheArrowKeysScrollTheSelectedAxis) {

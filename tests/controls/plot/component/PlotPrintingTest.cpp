@@ -14,6 +14,7 @@
 #include "platform/forms/Printer.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Pictures.h"
+#include "tests/controls/plot/MetaFileRecords.h"
 #include "tests/controls/plot/component/PlotComponentTestSupport.h"
 #include "tests/controls/plot/component/PrintingPlotFixture.h"
 #include "tests/controls/plot/editor/ModalFormSupport.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -92,6 +94,14 @@ TEST_F(PlotPrinting, CopiesToTheClipboardWithoutToolbarsInEachFormat) {
         korvan::plot::ReadMetaFile(korvan::forms::ClipboardData(korvan::forms::kClipboardMetaFile));
     ASSERT_TRUE(meta);
     EXPECT_EQ(meta->Description, (std::vector<std::string>{"Tashel", "Strip Chart"}));
+    // The plot's drawing as records (its title among the texts), not one
+    // picture of it; the bitmap beside it is for those who read no metafile.
+    const auto records =
+        korvan::testing::ReadRecords(korvan::forms::ClipboardData(korvan::forms::kClipboardMetaFile));
+    EXPECT_NE(std::find(records.texts.begin(), records.texts.end(), plot->TitleText()), records.texts.end());
+    EXPECT_GT(records.Count(korvan::plot::kEmrLineTo) + records.Count(korvan::plot::kEmrPolyline), 0);
+    for (const QRect& stored : records.bitmaps)
+        EXPECT_LT(stored.width() * stored.height(), 300 * 200);
     EXPECT_TRUE(korvan::forms::ClipboardBitmap());
 
     plot->SetCopyToClipBoardFormat(ipefJPEG);
@@ -104,8 +114,18 @@ TEST_F(PlotPrinting, CopiesToTheClipboardWithoutToolbarsInEachFormat) {
     EXPECT_EQ(toolBarShownWhilePainted, std::vector<bool>(toolBarShownWhilePainted.size(), false));
     EXPECT_FALSE(toolBarShownWhilePainted.empty());
     EXPECT_TRUE(toolBar->Visible());
-    // The snapshot shows the plot as it stands.
-    EXPECT_EQ(plot->GetSnapShotPicture()->Width(), 300);
+    // The snapshot shows the plot as it stands, as a metafile of its own.
+    TPicture* snapShot = plot->GetSnapShotPicture();
+    EXPECT_EQ(snapShot->Width(), 300);
+    EXPECT_TRUE(toolBar->Visible());
+    ASSERT_NE(snapShot->Graphic(), nullptr);
+    EXPECT_EQ(snapShot->Graphic()->DefaultExtension(), "emf");
+    const auto shot = korvan::plot::ReadMetaFile(snapShot->Graphic()->SaveToBytes());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Description, (std::vector<std::string>{"Tashel", "iPlot"}));
+    const auto shotRecords = korvan::testing::ReadRecords(snapShot->Graphic()->SaveToBytes());
+    EXPECT_NE(std::find(shotRecords.texts.begin(), shotRecords.texts.end(), plot->TitleText()),
+              shotRecords.texts.end());
 }
 
 TEST_F(PlotPrinting, SavesTheKindOfTheChosenFilter) {

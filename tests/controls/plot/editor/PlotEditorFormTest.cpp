@@ -11,6 +11,7 @@
 #include "controls/plot/editor/EditorFrames.h"
 #include "controls/plot/editor/EditorListBox.h"
 #include "controls/plot/editor/EditorObjectValues.h"
+#include "controls/plot/editor/EditorPickers.h"
 #include "controls/plot/editor/EditorValueConverterPicker.h"
 #include "controls/plot/editor/EditorValues.h"
 #include "controls/plot/editor/LayoutViewer.h"
@@ -292,6 +293,20 @@ TEST_F(PlotEditorFormTest, TheGeneralPageFillsFromThePlotAndCopiesBack) {
     form.General().Fill(*plot);
     for (const Case& c : cases)
         EXPECT_EQ(korvan::plot::EditorValueText(Find<TControl>(c.control)), c.value) << c.control;
+}
+
+// A change on the general page gives the log file name of its edit to the
+// log file picker too, which then starts from that name.
+TEST_F(PlotEditorFormTest, TheLogFileNameEditedGoesToItsPicker) {
+    TiPlotEditorForm& form = Open();
+    form.General().Fill(*plot);
+    auto* picker = Find<TiComponentEditorFilePicker>("ControlLogFileNamePicker");
+    for (const char* name : {"trend.log", ""}) {
+        korvan::plot::LoadEditorValue(Find<TControl>("ControlLogFileNameEdit"), name);
+        form.GeneralChanged();
+        EXPECT_EQ(plot->LogFileName(), name);
+        EXPECT_EQ(picker->FileName(), name);
+    }
 }
 
 TEST_F(PlotEditorFormTest, WhileThePlotLogsTheGeneralPageLeavesTheLogNameAlone) {

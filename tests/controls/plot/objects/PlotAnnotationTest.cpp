@@ -179,6 +179,31 @@ TEST_F(PlotAnnotationTest, ShapesLinesAndPicturesLeaveTheirRectangles) {
     EXPECT_EQ(note->DrawRect().Left, note->PositionXToPixels(10));
 }
 
+// Without its own picture an image annotation draws from one of the plot's
+// three image lists: 0 and 1 name the first two, anything else the third.
+TEST_F(PlotAnnotationTest, AnImageWithoutAPictureComesFromTheListItsIndexNames) {
+    for (int list = 0; list < 3; ++list) {
+        TBitmap entry(10 + 4 * list, 10 + 4 * list);
+        plot.ImageListAdd(list, entry);
+    }
+    note->SetStyle(ipasImage);
+    note->SetImageIndex(0);
+    const TPoint centre = Centre();
+    note->SetX(note->PixelsXToPosition(centre.X));
+    note->SetY(note->PixelsYToPosition(centre.Y));
+    const struct {
+        int index;
+        int size;
+    } cases[] = {{0, 10}, {1, 14}, {2, 18}, {3, 18}, {-1, 18}, {-100, 18}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        note->SetImageListIndex(c.index);
+        canvas.Clear();
+        note->Draw(canvas, clBlack);
+        EXPECT_EQ(note->ClickRect().Width(), c.size);
+    }
+}
+
 TEST_F(PlotAnnotationTest, MovingKeepsTheSizeAndCornersResize) {
     note->SetStyle(ipasRectangle2);
     note->SetX(20);

@@ -275,4 +275,24 @@ TEST_F(PlotDataCursorTest, TheInterpolatedLookupLeavesCursorAndAxisAsTheyWere) {
     EXPECT_EQ(y, 0);
 }
 
+// The lookup moves the X axis and back, in either lookup mode; the plot's
+// axis events hear of neither move, and afterwards they are heard again.
+TEST_F(PlotDataCursorTest, TheInterpolatedLookupRaisesNoAxisEvents) {
+    std::vector<std::string> events;
+    strip.OnXAxisMinChange = [&](int, double, double) { events.push_back("min"); };
+    strip.OnXAxisSpanChange = [&](int, double, double) { events.push_back("span"); };
+    strip.OnXAxisMinSpanChange = [&](int, double, double, double, double) { events.push_back("min span"); };
+    for (bool cached : {false, true}) {
+        SCOPED_TRACE(cached);
+        cursor->SetUseCachedInterpolatedData(cached);
+        double y = -1;
+        EXPECT_EQ(cursor->GetInterpolatedYValue("Channel 1", 45, y), ipdpsValid);
+        EXPECT_TRUE(events.empty()) << events.front();
+        EXPECT_EQ(strip.XAxis(0)->Min(), 0);
+        EXPECT_FALSE(strip.XAxis(0)->BlockMinSpanEvents());
+    }
+    strip.XAxis(0)->SetMin(5);
+    EXPECT_EQ(events, (std::vector<std::string>{"min", "min span"}));
+}
+
 } // namespace

@@ -64,9 +64,9 @@ TEST_F(OPCItemTest, ActivateSubscribesOnlyAFullyNamedItemOutsideDesignTime) {
         designing = false;
     }
     TakeLog();
-    // Handle 0 is no subscription: deactivating it calls nothing.
+    // Deactivating tells the library even with no subscription (handle 0).
     manager->Item(2).Deactivate();
-    EXPECT_EQ(TakeLog(), "");
+    EXPECT_EQ(TakeLog(), "SignalRemove 0\n");
 }
 
 TEST_F(OPCItemTest, ActivatingAgainReplacesTheSubscriptionAndTextPropertiesAskForText) {

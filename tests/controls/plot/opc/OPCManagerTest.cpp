@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using korvan::testing::PlotPixel;
@@ -111,8 +112,14 @@ TEST_F(OPCManagerTest, GroupsAreMadeInTheLibraryAndTheirUpdatesArriveOnTheGuiThr
     std::vector<std::string> events;
     {
         TiOPCManager manager(nullptr);
-        manager.OnBeforeGroupUpdate = [&](const std::string& name) { events.push_back("before " + name); };
-        manager.OnAfterGroupUpdate = [&](const std::string& name) { events.push_back("after " + name); };
+        // Each event names the manager that relays it.
+        const auto from = [&](TObject* sender) { return sender == &manager ? "" : "(stranger) "; };
+        manager.OnBeforeGroupUpdate = [&](TObject* sender, const std::string& name) {
+            events.push_back(from(sender) + std::string("before ") + name);
+        };
+        manager.OnAfterGroupUpdate = [&](TObject* sender, const std::string& name) {
+            events.push_back(from(sender) + std::string("after ") + name);
+        };
         EXPECT_EQ(manager.GroupAdd("GRP", "Local", "Srv", 250), 0);
         const std::int32_t handle = manager.Groups(0).DLLGroupHandle();
         EXPECT_NE(handle, 0);
@@ -138,16 +145,24 @@ TEST_F(OPCManagerTest, GroupsAreMadeInTheLibraryAndTheirUpdatesArriveOnTheGuiThr
     EXPECT_EQ(events.size(), 4u);
 }
 
-TEST_F(OPCManagerTest, WithoutTheLibraryGroupsAreOnlyValuesAndCloseAllRaises) {
+// A group's own commands and closing every connection ask the library
+// directly, so without it they raise; making and deleting groups stays quiet.
+TEST_F(OPCManagerTest, WithoutTheLibraryGroupsAreOnlyValuesAndTheirCommandsRaise) {
     Use("");
     TiOPCManager manager(nullptr);
     manager.GroupAdd("A", "Local", "Srv", 500);
     EXPECT_EQ(manager.Groups(0).DLLGroupHandle(), 0);
-    EXPECT_NO_THROW(manager.Groups(0).Suspend());
-    EXPECT_NO_THROW(manager.Groups(0).Resume());
-    EXPECT_NO_THROW(manager.Groups(0).SetUpdateRate(20));
+    const std::function<void()> commands[] = {
+        [&] { manager.Groups(0).Suspend(); },
+        [&] { manager.Groups(0).Resume(); },
+        [&] { manager.Groups(0).SetUpdateRate(20); },
+        [&] { manager.CloseAllServerConnections(); },
+    };
+    for (const auto& command : commands)
+        EXPECT_EQ(RaisedMessage(command), "Tashel OPC DLL Not Found.");
+    // The rate is stored before the library is asked.
+    EXPECT_EQ(manager.Groups(0).UpdateRate(), 20);
     EXPECT_TRUE(manager.ServerConnectionNames().empty());
-    EXPECT_EQ(RaisedMessage([&] { manager.CloseAllServerConnections(); }), "Tashel OPC DLL Not Found.");
     manager.GroupClear();
     EXPECT_EQ(manager.GroupCount(), 0);
 }

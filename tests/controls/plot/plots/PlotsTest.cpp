@@ -22,6 +22,8 @@ namespace {
 
 using korvan::testing::RaisedMessage;
 
+int CountInDataView(const TiPlotComponent& plot, const QImage& image, TColor color);
+
 TEST(PlotsTest, ANewPlotHasItsDefaultObjectsAndTitle) {
     TiXYPlot xy(nullptr);
     TiPlot strip(nullptr);
@@ -45,6 +47,75 @@ TEST(PlotsTest, ANewPlotHasItsDefaultObjectsAndTitle) {
     xy.ChannelManager()->SetChannelClass(korvan::plot::ChannelFactory<TiPlotChannel>());
     xy.AddChannel();
     EXPECT_EQ(RaisedMessage([&] { xy.Channel(1); }), "Invalid class typecast");
+}
+
+// Only the strip chart's X axes scroll with new values; an XY plot's X axis
+// takes in the values it is given like a Y axis does, on a new plot and on
+// an axis added later.
+TEST(PlotsTest, OnlyTheStripChartsXAxesScrollWithNewValues) {
+    TiPlot strip(nullptr);
+    TiXYPlot xy(nullptr);
+    struct Case {
+        TiPlotComponent* plot;
+        TiPlotTrackingStyle style;
+        // The range after the values 10 and 150 on 0..100: scrolled to end
+        // at 150, or stretched to take it in.
+        double min, max;
+    };
+    const Case cases[] = {{&strip, iptsScrollSmooth, 50, 150}, {&xy, iptsScaleMinMax, 0, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plot == &strip ? "strip chart" : "XY plot");
+        c.plot->AddXAxis();
+        for (int i = 0; i < c.plot->XAxisCount(); ++i)
+            EXPECT_EQ(c.plot->XAxis(i)->TrackingStyle(), c.style) << i;
+        EXPECT_EQ(c.plot->YAxis(0)->TrackingStyle(), iptsScaleMinMax);
+        TiPlotXAxis* axis = c.plot->XAxis(0);
+        axis->SetMinSpan(0, 100);
+        auto* channel = dynamic_cast<TiPlotChannelCustom*>(c.plot->ChannelManager()->Items(0));
+        ASSERT_NE(channel, nullptr);
+        channel->AddXY(10, 0);
+        channel->AddXY(150, 0);
+        EXPECT_DOUBLE_EQ(axis->Min(), c.min);
+        EXPECT_GE(axis->Max(), c.max);
+        EXPECT_LT(axis->Max(), c.max + 50);
+    }
+}
+
+// A channel whose Visible is off draws nothing, and the draw range it kept
+// from before is never read: points deleted while it is hidden do not
+// break the next paint.
+TEST(PlotsTest, AHiddenChannelDrawsNothingWhateverHappensToItsPoints) {
+    TiXYPlot xy(nullptr);
+    xy.SetBounds(0, 0, 500, 200);
+    xy.AddChannel();
+    xy.Channel(0)->SetColor(clAqua);
+    xy.Channel(1)->SetColor(clYellow);
+    for (TiPlotAxis* axis : {static_cast<TiPlotAxis*>(xy.XAxis(0)), static_cast<TiPlotAxis*>(xy.YAxis(0))}) {
+        axis->SetTrackingEnabled(false);
+        axis->SetMinSpan(-1.2, 2.4);
+    }
+    for (int i = 0; i <= 64; ++i) {
+        xy.Channel(0)->AddXY(std::cos(i / 10.0), std::sin(i / 10.0));
+        xy.Channel(1)->AddXY(i / 32.0 - 1, -0.5);
+    }
+    QImage page = korvan::testing::PaintPlot(xy);
+    ASSERT_GT(CountInDataView(xy, page, clAqua), 100);
+    ASSERT_GT(CountInDataView(xy, page, clYellow), 100);
+
+    xy.Channel(0)->SetVisible(false);
+    page = korvan::testing::PaintPlot(xy);
+    EXPECT_EQ(CountInDataView(xy, page, clAqua), 0);
+    EXPECT_GT(CountInDataView(xy, page, clYellow), 100);
+
+    xy.Channel(0)->DeletePoints(60);
+    ASSERT_NO_THROW(page = korvan::testing::PaintPlot(xy));
+    EXPECT_EQ(CountInDataView(xy, page, clAqua), 0);
+    EXPECT_GT(CountInDataView(xy, page, clYellow), 100);
+
+    // Shown again, it draws what is left of it.
+    xy.Channel(0)->SetVisible(true);
+    ASSERT_NO_THROW(page = korvan::testing::PaintPlot(xy));
+    EXPECT_GT(CountInDataView(xy, page, clAqua), 0);
 }
 
 TEST(PlotsTest, OnlyStripChartChannelsRaiseTheWheelEventAndChannelsReachTheirPlot) {
