@@ -78,8 +78,6 @@ void TPeqBandGrid::BuildRows(int count) {
     for (int b = builtRows_; b < count; ++b) {
         CreateRow(b);
         builtRows_ = b + 1;
-        if (b == 0)
-            normalEditColor_ = bands_[0].freq->Font().Color();
         ApplyProperties(b);
     }
     EnableAlign();

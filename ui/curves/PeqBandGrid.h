@@ -186,6 +186,10 @@ private:
     TColor labelColor_ = 0;
     TColor editBackColor_ = 0;
     TColor bypassBackColor_ = 0;
+    // The value edits' text colour as the grid creates them. Not read back
+    // from an edit: a row built while the grid still takes its parent's
+    // font would hand a page's white on to every band that loses the
+    // highlight, drawn white on the white edits.
     TColor normalEditColor_ = clWindowText;
     int nowIndex_ = 0;
     int previousIndex_ = 0;

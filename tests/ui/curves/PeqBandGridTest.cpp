@@ -290,7 +290,10 @@ TEST_F(PeqBandGrid, TypedValuesThroughTheKeys) {
     EXPECT_EQ(grid->GetNowIndex(), 5);
 }
 
-TEST_F(PeqBandGrid, ATextTheConversionRejectsGoesToTheErrorBox) {
+// A text that passes the character checks but is no number takes the path
+// of any rejected text (the stored value back, the change event), and its
+// conversion error is shown once, after the key that ended the entry.
+TEST_F(PeqBandGrid, ATextTheConversionRejectsGoesToTheErrorBoxOnce) {
     AsChannel(8);
     ShowForm(form.get());
     // Enter in the edit, or Tab that takes the focus to the next control.
@@ -306,11 +309,18 @@ TEST_F(PeqBandGrid, ATextTheConversionRejectsGoesToTheErrorBox) {
         changes = 0;
         dialogs->boxes.clear();
         leave(edit);
+        EXPECT_TRUE(dialogs->boxes.empty()) << "not while the input is handled";
+        ProcessEvents();
         ASSERT_EQ(dialogs->boxes.size(), 1u);
-        EXPECT_NE(dialogs->boxes[0].text.find("1,5"), std::string::npos);
-        EXPECT_EQ(edit->Text(), "1,5");
+        EXPECT_EQ(dialogs->boxes[0].text, "'1,5' is not a valid floating point value.");
+        EXPECT_EQ(edit->Text(), "1.00KHz"); // the stored step 0
         EXPECT_EQ(grid->FrequencyStep(1), 0);
-        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(changes, 1);
+        // Leaving the field again raises nothing.
+        edit->SetFocus();
+        input.Key(edit, VK_RETURN);
+        ProcessEvents();
+        EXPECT_EQ(dialogs->boxes.size(), 1u);
     }
 }
 

@@ -20,7 +20,8 @@ std::array<CurvePoint, 4> CompressorCurve(int thresholdPosition, int knee, int r
 std::array<CurvePoint, 4> LimiterCurve(int thresholdPosition, int knee);
 // Unity down to the threshold, then straight down to -100 dB.
 std::array<CurvePoint, 3> GateCurve(int thresholdPosition);
-// The marker drawn just off the threshold on the diagonal.
+// The marker drawn just off the threshold on the diagonal, kept far enough
+// inside the plot's top right corner that its symbol shows whole.
 CurvePoint ThresholdMarker(int thresholdPosition);
 
 } // namespace korvan::editors

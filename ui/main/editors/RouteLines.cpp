@@ -15,14 +15,22 @@ constexpr std::array<int, 8> OutputRows = {0, 31, 61, 91, 121, 156, 182, 209};
 constexpr int FirstOutputChannel = 4;
 constexpr int LineWidth = 2;
 
+// The rows are placed on the block diagram and the paint box moves down
+// with them by a ninth of the extra height: a row's line moves by its
+// block's share less the box's. The input blocks take fifths (input i
+// moves by (i + 1) fifths), the output blocks ninths (output j by j + 1).
+int BoxShift(int extraHeight) {
+    return extraHeight / 9;
+}
+
 } // namespace
 
 int RouteStartY(int input, int extraHeight) {
-    return InputRows[std::size_t(input)] + extraHeight / 4 * input;
+    return InputRows[std::size_t(input)] + extraHeight / 5 * (input + 1) - BoxShift(extraHeight);
 }
 
 int RouteEndY(int output, int extraHeight) {
-    return extraHeight / 9 * (output + 1) + OutputRows[std::size_t(output)];
+    return OutputRows[std::size_t(output)] + extraHeight / 9 * (output + 1) - BoxShift(extraHeight);
 }
 
 void DrawMatrixRoutes(TCanvas& canvas, int width, int extraHeight, const LUnitControl& model) {

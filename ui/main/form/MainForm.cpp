@@ -200,8 +200,9 @@ constexpr Family Frames[] = {
         .caption = "<K>", .fontColour = clWhite                                                              \
     }
 
-// The limiter indicators of an output dynamics page.
-#define LIMIT_LIGHTS(PAGE_SUFFIX)                                                                            \
+// The activity lights of an output dynamics page, labelled with what they
+// show: the compressor's or the limiter's action.
+#define LIMIT_LIGHTS(PAGE_SUFFIX, LIGHT)                                                                     \
     {.kind = Kind::Existing,                                                                                 \
      .name = "pbLimit" PAGE_SUFFIX,                                                                          \
      .parent = "plLevel" PAGE_SUFFIX,                                                                        \
@@ -216,7 +217,7 @@ constexpr Family Frames[] = {
          .top = 22,                                                                                          \
          .width = 26,                                                                                        \
          .height = 13,                                                                                       \
-         .caption = "Lim",                                                                                   \
+         .caption = LIGHT,                                                                                   \
          .fontColour = clWhite},                                                                             \
         {.kind = Kind::Existing,                                                                             \
          .name = "pbLimit" PAGE_SUFFIX "<x>",                                                                \
@@ -228,13 +229,13 @@ constexpr Family Frames[] = {
          .height = 22},                                                                                      \
     {                                                                                                        \
         .kind = Kind::Label, .name = "lbLimit" PAGE_SUFFIX "<x>", .parent = "plLevel" PAGE_SUFFIX "<x>",     \
-        .over = Over::Outputs, .left = 22, .top = 35, .width = 26, .height = 13, .caption = "Lim",           \
+        .over = Over::Outputs, .left = 22, .top = 35, .width = 26, .height = 13, .caption = LIGHT,           \
         .fontColour = clWhite                                                                                \
     }
 
 // The compressor's or limiter's page: its title, the transfer plot's place
 // and the meters of the output shown and of every output.
-#define OUTPUT_DYNAMICS_PAGE(PAGE, TITLE, PLOT, SUFFIX)                                                      \
+#define OUTPUT_DYNAMICS_PAGE(PAGE, TITLE, PLOT, SUFFIX, LIGHT)                                               \
     {.kind = Kind::Label,                                                                                    \
      .name = TITLE,                                                                                          \
      .parent = PAGE,                                                                                         \
@@ -254,7 +255,7 @@ constexpr Family Frames[] = {
          .height = 230},                                                                                     \
         METER_PANELS(PAGE, SUFFIX, Over::Outputs, Over::OutputMarks, PageMeterLeft, 659, Over::Marks,        \
                      PageMarkTops, ChannelMarkTops, 43, 185, 55, 3, "Out1"),                                 \
-        LIMIT_LIGHTS(SUFFIX)
+        LIMIT_LIGHTS(SUFFIX, LIGHT)
 
 // The cells of a routing row: a rounded shape with its label on it.
 #define ROUTE_CELL(NAME, ROW, OVER, LEFT, WIDTH, HEIGHT, CAPTION)                                            \
@@ -763,8 +764,8 @@ constexpr Family Contents[] = {
      .autoSize = false},
 
     // --- Compressor, limiter and gate pages ----------------------------------------------------------------
-    OUTPUT_DYNAMICS_PAGE("rzgFftComp", "lbCompName", "ipComp", "CompOut"),
-    OUTPUT_DYNAMICS_PAGE("rzgFftLimit", "lbLimitName", "ipLimit", "LimitOut"),
+    OUTPUT_DYNAMICS_PAGE("rzgFftComp", "lbCompName", "ipComp", "CompOut", "Comp"),
+    OUTPUT_DYNAMICS_PAGE("rzgFftLimit", "lbLimitName", "ipLimit", "LimitOut", "Lim"),
     {.kind = Kind::Label,
      .name = "lbGateName",
      .parent = "rzgFftGate",

@@ -15,7 +15,10 @@
 #include "ui/main/editors/DynamicsCurves.h"
 #include "ui/main/form/Faders.h"
 
+#include <QImage>
+
 #include <array>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -494,6 +497,54 @@ TEST_F(DynamicsEditorTest, TextsThatAreNoValueBringThePreviousTextBackAndSendNot
     }
     EXPECT_EQ(Sent(MCS_COMP), sent);
     EXPECT_EQ(Model().GetComp(Out1).threshold, 140);
+}
+
+// The pixels of a transfer plot in the threshold marker's colour.
+int MarkerPixels(const QImage& plot) {
+    int n = 0;
+    for (int y = 0; y < plot.height(); ++y)
+        for (int x = 0; x < plot.width(); ++x) {
+            const QRgb c = plot.pixel(x, y);
+            n += qRed(c) > 200 && std::abs(qGreen(c) - 127) < 40 && std::abs(qBlue(c) - 128) < 40;
+        }
+    return n;
+}
+
+// The marker shows whole wherever the threshold stands, in the plot's top
+// right corner at +20 dB too; the compressor page's lights say what they
+// show.
+TEST_F(DynamicsEditorTest, TheThresholdMarkerShowsWholeAtTheTopCorner) {
+    struct Case {
+        const char* page;
+        const char* plot;
+        const char* threshold;
+        const char* light;
+    };
+    fmMain->tmStartConnect->SetEnabled(false); // no scan dialog while the clock runs
+    for (const Case& c : {Case{"Comp", "ipComp", "cvdCompThresholdOut1", "Comp"},
+                          Case{"Limit", "ipLimit", "cvdLimitThresholdOut1", "Lim"}}) {
+        SCOPED_TRACE(c.page);
+        OpenPage(c.page);
+        Enter(c.threshold, "-40");
+        AdvanceTimers(100);
+        ProcessEvents();
+        const int middle = MarkerPixels(korvan::testing::Grab(Control<TControl>(c.plot)));
+        EXPECT_GT(middle, 20);
+        Enter(c.threshold, "20");
+        AdvanceTimers(100);
+        ProcessEvents();
+        ASSERT_EQ(Points(c.plot, 1), std::vector<CurvePoint>{ThresholdMarker(40)});
+        const QImage plot = korvan::testing::Grab(Control<TControl>(c.plot));
+        // The symbol's edge falls on whole pixels a little differently.
+        EXPECT_GE(MarkerPixels(plot), middle * 9 / 10);
+        const QImage corner = plot.copy(plot.width() - 60, 0, 60, 40).scaled(240, 160);
+        EXPECT_FALSE(korvan::testing::SavePng(corner, std::string("marker-corner-") + c.page).empty());
+        EXPECT_FALSE(Save(std::string("dynamics-page-") + c.page + "-at-20dB").empty());
+        const std::string lights = std::string("lbLimit") + c.page + "Out";
+        EXPECT_EQ(Caption(lights), c.light);
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_EQ(Caption(lights + std::to_string(n)), c.light) << n;
+    }
 }
 
 TEST_F(DynamicsEditorTest, PagesLookRightAfterEdits) {

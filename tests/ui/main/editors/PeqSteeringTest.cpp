@@ -15,9 +15,12 @@
 #include "ui/curves/PeqBandGrid.h"
 #include "ui/main/form/Faders.h"
 
+#include "tests/support/ScratchFolder.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <fstream>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -48,6 +51,17 @@ protected:
         return Control<TCurvyEdit>("cvdEqFreq" + suffix)->Edit();
     }
 };
+
+// The dark pixels inside a band's three value edits as the grid shows
+// them (their frames left out): none when the text is drawn white on the
+// white edits.
+int RowInk(TPeqBandGrid* grid, int band) {
+    const QImage image = korvan::testing::Grab(grid);
+    int ink = 0;
+    for (TEdit* edit : {grid->FrequencyEdit(band), grid->QEdit(band), grid->GainEdit(band)})
+        ink += korvan::testing::Ink(image, edit->BoundsRect().Inflate(-3, -3));
+    return ink;
+}
 
 TEST_F(PeqSteeringTest, ABandButtonSelectsItsBandAndHandsTheKeysToTheReadOut) {
     CreateWindows();
@@ -164,6 +178,106 @@ TEST_F(PeqSteeringTest, ATypedValueThatDoesNotParseShowsThePreviousOne) {
     AdvanceTimers(1);
     EXPECT_EQ(Model().GetPeqBand(InA, 0).freq, before.freq);
     EXPECT_EQ(unit.ImageWord(sim_image::PeqBand(InA, 0) + 2), before.freq);
+}
+
+// A row that loses the selection is drawn in the edits' own text colour,
+// whatever moved the selection: a band button, or the refresh of a preset
+// file (in which band 3 is no longer bypassed) that selects band 1.
+TEST_F(PeqSteeringTest, ARowThatLosesTheSelectionKeepsItsText) {
+    CreateWindows();
+    fmMain->tmStartConnect->SetEnabled(false);
+    Show("InA");
+    auto* grid = Control<TPeqBandGrid>("peqPeqInA");
+    ASSERT_EQ(grid->NowIndex(), 0);
+    const int selectedInk = RowInk(grid, 0);
+    EXPECT_GT(selectedInk, 0);
+
+    input.Click(Control<TControl>("rzbEq3InA"));
+    ProcessEvents();
+    ASSERT_EQ(Peq().SelectedBand(InA), 2);
+    EXPECT_GT(RowInk(grid, 0), selectedInk / 2) << "row 1 after band 3 was chosen";
+    EXPECT_FALSE(korvan::testing::SavePng(korvan::testing::Grab(grid), "peq-grid-band3-chosen").empty());
+
+    // A preset file in which band 3 is not bypassed and band 1 is 6 dB up,
+    // opened while band 3 is bypassed and chosen.
+    const PeqBand first = Model().GetPeqBand(InA, 0);
+    const PeqBand third = Model().GetPeqBand(InA, 2);
+    PeqBand raised = first;
+    raised.gain = std::uint16_t(first.gain + 60);
+    std::string file;
+    {
+        sys::FlagScope updating(fmMain->Connection().Updating);
+        Model().SetPeq(InA, 0, raised, 0);
+        file = Model().PresetToText() + "\r\n";
+        Model().SetPeq(InA, 0, first, 0);
+        Model().SetPeq(InA, 2, third, 1);
+    }
+    fmMain->RefreshFromModel();
+    input.Click(Control<TControl>("rzbEq3InA"));
+    ProcessEvents();
+    ASSERT_EQ(Peq().SelectedBand(InA), 2);
+    ASSERT_TRUE(grid->GetBypassValue(2));
+    korvan::testing::ScratchFolder folder{"peq-rows"};
+    const std::string path = (folder.Path() / "band3.prs").string();
+    std::ofstream(path, std::ios::binary) << file;
+    dialogs->openAnswers.push_back(path);
+    fmMain->Open->Click();
+    ProcessEvents();
+    ASSERT_FALSE(Model().IsPeqBandBypassed(InA, 2));
+    EXPECT_EQ(Peq().SelectedBand(InA), 0);
+    EXPECT_FALSE(grid->GetBypassValue(2));
+    EXPECT_EQ(grid->BypassButton(2)->Color(), clSilver);
+    EXPECT_GT(RowInk(grid, 2), selectedInk / 2) << "row 3 after the file";
+    EXPECT_EQ(grid->GainStep(0), raised.gain - 120);
+    EXPECT_FALSE(korvan::testing::SavePng(korvan::testing::Grab(grid), "peq-grid-after-file").empty());
+}
+
+// Text that passes a grid field's character checks but is no number: the
+// conversion error shows once, the field takes back the value it held, and
+// the click that ended the entry selects its band; clicks after it raise
+// nothing.
+TEST_F(PeqSteeringTest, AConversionErrorShowsOnceAndTheClickGoesThrough) {
+    CreateWindows();
+    fmMain->tmStartConnect->SetEnabled(false);
+    Show("InA");
+    auto* grid = Control<TPeqBandGrid>("peqPeqInA");
+    struct Case {
+        const char* field;
+        TEdit* edit;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {"gain", grid->GainEdit(0), "5-"},
+        {"frequency", grid->FrequencyEdit(0), "1,5"},
+        {"Q", grid->QEdit(0), "1,5"},
+    };
+    const PeqBand before = Model().GetPeqBand(InA, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        dialogs->boxes.clear();
+        const std::string shown = c.edit->Text();
+        input.Click(c.edit);
+        c.edit->SetFocus(); // as the press gives it on screen
+        c.edit->SetText("");
+        input.Type(c.edit, c.typed);
+        ASSERT_EQ(c.edit->Text(), c.typed);
+        input.Click(Control<TControl>("rzbEq3InA"));
+        ProcessEvents();
+        EXPECT_EQ(Peq().SelectedBand(InA), 2);
+        EXPECT_TRUE(Control<TRzBmpButton>("rzbEq3InA")->Down());
+        EXPECT_TRUE(FreqReadOut("InA")->Focused());
+        ASSERT_EQ(dialogs->boxes.size(), 1u);
+        EXPECT_EQ(dialogs->boxes[0].text, "'" + c.typed + "' is not a valid floating point value.");
+        EXPECT_EQ(c.edit->Text(), shown);
+        // Into the field and out again, and another band: no box comes back.
+        input.Click(c.edit);
+        c.edit->SetFocus();
+        input.Click(Control<TControl>("rzbEq1InA"));
+        ProcessEvents();
+        EXPECT_EQ(Peq().SelectedBand(InA), 0);
+        EXPECT_EQ(dialogs->boxes.size(), 1u);
+    }
+    EXPECT_EQ(Model().GetPeqBand(InA, 0), before);
 }
 
 TEST_F(PeqSteeringTest, ARefreshThatStopsEarlyLeavesNoBandSelected) {

@@ -204,30 +204,49 @@ TEST_F(RoutingEditorTest, TheDiagramDrawsTheModelsRoutes) {
         korvan::testing::SavePng(korvan::testing::Grab(fmMain), "routing-page-after-clicks").empty());
 }
 
-TEST_F(RoutingEditorTest, TheLinesFollowTheBlocksOfALargerWindow) {
+// The paint box and the block rows move apart as the window grows taller:
+// at every size each line starts on its input's block and ends on its
+// output's block, and runs across the whole width of the box.
+TEST_F(RoutingEditorTest, TheLinesMeetTheirBlocksAtEverySize) {
     CreateWindows();
     OpenMatrixPage();
-    fmMain->SetBounds(fmMain->Left(), fmMain->Top(), 1300, 810);
-    ProcessEvents();
-    ASSERT_EQ(fmMain->ExtraHeight, 90);
-    EXPECT_GT(Box()->Width(), 97);
-    const int starts[] = {16, 98, 182, 265};
-    const int ends[] = {10, 51, 91, 131, 171, 216, 252, 289};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(RouteStartY(i, 90), starts[i]);
-    for (int j = 0; j < 8; ++j)
-        EXPECT_EQ(RouteEndY(j, 90), ends[j]);
-    Box()->Repaint();
-    QImage image = Diagram();
-    // Across the wider box, from its left edge to its right edge.
-    for (int j = 0; j < 8; ++j)
-        for (double fraction : {0.02, 0.5, 0.97})
-            EXPECT_TRUE(LineShows(image, j % 4, j, fraction)) << j << " at " << fraction;
-    EXPECT_FALSE(korvan::testing::SavePng(image, "routing-diagram-taller").empty());
+    // A block's rows in the paint box's coordinates.
+    auto rows = [&](const std::string& block) {
+        TControl* b = Control<TControl>(block);
+        return std::pair{b->Top() - Box()->Top(), b->Top() + b->Height() - Box()->Top()};
+    };
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{1118, 720}, Size{1300, 810}, Size{1380, 960}, Size{1500, 1143}}) {
+        const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(name);
+        fmMain->SetBounds(fmMain->Left(), fmMain->Top(), size.width, size.height);
+        ProcessEvents();
+        const int e = fmMain->ExtraHeight;
+        ASSERT_EQ(e, size.height - 720);
+        for (int i = 0; i < 4; ++i) {
+            const auto [top, bottom] = rows(std::string("plMatrixIn") + char('A' + i));
+            EXPECT_GE(RouteStartY(i, e), top + 2) << "input " << i;
+            EXPECT_LT(RouteStartY(i, e), bottom - 2) << "input " << i;
+        }
+        for (int j = 0; j < 8; ++j) {
+            const auto [top, bottom] = rows("plMatrixOut" + std::to_string(j + 1));
+            EXPECT_GE(RouteEndY(j, e), top + 2) << "output " << j;
+            EXPECT_LT(RouteEndY(j, e), bottom - 2) << "output " << j;
+        }
+        EXPECT_EQ(Box()->Width(), 97 + (size.width - 1118) / 3);
+        Box()->Repaint();
+        const QImage image = Diagram();
+        for (int j = 0; j < 8; ++j)
+            for (double fraction : {0.02, 0.5, 0.97})
+                EXPECT_TRUE(LineShows(image, j % 4, j, fraction)) << j << " at " << fraction;
+        EXPECT_FALSE(korvan::testing::SavePng(korvan::testing::Grab(fmMain), "routing-page-" + name).empty());
+    }
     // Lower than the design: the geometry keeps its last value.
     fmMain->SetHeight(700);
     ProcessEvents();
-    EXPECT_EQ(fmMain->ExtraHeight, 90);
+    EXPECT_EQ(fmMain->ExtraHeight, 423);
 }
 
 TEST_F(RoutingEditorTest, TheArrowsStepTheMixGainAndSendEachStep) {
