@@ -76,6 +76,7 @@ public:
     std::string StatusText() const override { return status_; }
     bool IsMainWindowVisible() const override { return true; }
     void RefreshFromModel() override {}
+    void ShowPresetLabels() override {}
     void HidePendingGeqCurve() override {}
     void MarkOverlayChanged(int ch) override { FuzzCheck(ch >= 0 && ch < 12); }
     void OnLevelMeters(std::span<const std::uint8_t>) override {}
