@@ -227,7 +227,9 @@ void InputScript::SendKey(QEvent::Type type, TControl* control, std::uint16_t vk
     windowsystem::Flush();
     QWindow* window = QGuiApplication::focusWindow();
     if (!window || !window->isVisible()) {
-        ADD_FAILURE() << "key for " << NameOf(control) << ": no window is active";
+        // A release after the window went (the key closed it) reaches no one.
+        if (type == QEvent::KeyPress)
+            ADD_FAILURE() << "key for " << NameOf(control) << ": no window is active";
         return;
     }
     if (type == QEvent::KeyPress && !QApplication::activePopupWidget()) {
@@ -239,7 +241,12 @@ void InputScript::SendKey(QEvent::Type type, TControl* control, std::uint16_t vk
         QWidget* focus = QApplication::focusWidget();
         TWinControl* focused = focus ? forms::ControlOfWidget(focus) : nullptr;
         auto* container = static_cast<TWinControl*>(meant);
-        if (!focused || !container || !(focused == container || container->ContainsControl(focused)))
+        bool there = false;
+        if (focused && container)
+            there = focused == container || container->ContainsControl(focused);
+        else if (focus && container && container->HandleAllocated())
+            there = focus->window() == container->Widget()->window(); // the menu bar's keyboard mode
+        if (!there)
             ADD_FAILURE() << "a key meant for " << NameOf(control) << " goes to " << NameOf(focused)
                           << ", which has the focus";
     }
