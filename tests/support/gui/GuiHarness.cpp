@@ -15,6 +15,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace korvan::testing {
 
@@ -22,11 +26,25 @@ void EnsureGuiApplication() {
     if (QCoreApplication::instance())
         return;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
+    // The offscreen screen gets a desktop's size (its own is 800 by 800):
+    // the main window has to fit on it, or the window system could not
+    // show a user its far controls, nor take their clicks.
+    static const std::string config =
+        (std::filesystem::temp_directory_path() / ("korvan-offscreen-" + std::to_string(getpid()) + ".json"))
+            .string();
+    {
+        std::ofstream out(config);
+        out << R"({"screens":[{"name":"desktop","x":0,"y":0,"width":1920,"height":1200,)"
+            << R"("logicalDpiX":96,"logicalDpiY":96,"dpr":1}]})";
+    }
+    static std::string platform = "offscreen:configfile=" + config;
+    static int argc = 3;
     static char name[] = "korvan_gui_test";
-    static char* argv[] = {name, nullptr};
+    static char option[] = "-platform";
+    static char* argv[] = {name, option, platform.data(), nullptr};
     // Lives for the whole program.
     new QApplication(argc, argv);
+    std::filesystem::remove(config);
     windowsystem::Install();
 }
 
@@ -147,6 +165,11 @@ void InputScript::SendMouse(QEvent::Type type, TControl* control, int x, int y, 
                 return;
             }
             into = nullptr; // over no window of ours
+        }
+        if (type == QEvent::MouseButtonPress && !QGuiApplication::screenAt(place.global)) {
+            ADD_FAILURE() << "mouse input for " << NameOf(control) << " at " << x << "," << y
+                          << ": the point lies off the screen";
+            return;
         }
         if (type == QEvent::MouseButtonPress)
             windowsystem::ActivateForClick(window);

@@ -92,10 +92,22 @@ public:
     void MovePointer(QPoint global, QWindow* into, Qt::KeyboardModifiers modifiers, unsigned long timestamp) {
         const bool moved = QCursor::pos() != global;
         const bool held = QGuiApplication::mouseButtons() != Qt::NoButton;
+        moveDelivered_ = false;
+        if (moved) {
+            // The pointer is where the window system says before any window
+            // hears of the move.
+            movingPointer_ = true;
+            into_ = into;
+            modifiers_ = modifiers;
+            timestamp_ = timestamp;
+            QCursor::setPos(global);
+            Flush();
+            movingPointer_ = false;
+        }
         // While a button is held the window that took the press keeps the
         // pointer: enter and leave wait for the release.
         if (!held && into != under_) {
-            if (under_ && (!into || !Blocked(WidgetOf(under_)))) {
+            if (under_ && !Blocked(WidgetOf(under_))) {
                 QEvent leave(QEvent::Leave);
                 QCoreApplication::sendEvent(under_, &leave);
             }
@@ -106,17 +118,7 @@ public:
                 QCoreApplication::sendEvent(into, &enter);
             }
         }
-        if (!moved)
-            return;
-        movingPointer_ = true;
-        into_ = into;
-        modifiers_ = modifiers;
-        timestamp_ = timestamp;
-        moveDelivered_ = false;
-        QCursor::setPos(global);
-        Flush();
-        movingPointer_ = false;
-        if (into && !moveDelivered_) {
+        if (moved && into && !moveDelivered_) {
             // The platform sent the move to another window (or none); it
             // belongs to the window under the pointer.
             const QPointF local = into->mapFromGlobal(QPointF(global));
