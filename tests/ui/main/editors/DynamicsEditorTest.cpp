@@ -67,6 +67,7 @@ protected:
     void Enter(const std::string& edit, const std::string& text) {
         auto* field = Control<TCurvyEdit>(edit);
         field->SetText("");
+        input.Click(field->Edit()); // the user clicks into the field first
         input.Type(field->Edit(), text);
         input.Key(field->Edit(), VK_RETURN);
         ProcessEvents();

@@ -11,12 +11,12 @@
 #include "platform/forms/VirtualKeys.h"
 #include "platform/forms/WinControl.h"
 #include "platform/sys/FlagScope.h"
+#include "tests/support/gui/WindowSystem.h"
 #include "tests/ui/main/editors/EditorsSupport.h"
 #include "ui/curves/PeqBandGrid.h"
 #include "ui/main/form/Faders.h"
 
-#include <QApplication>
-#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <utility>
 
@@ -94,9 +94,11 @@ TEST_F(PeqSteeringTest, KeysStepTheirFaderByOneAndTheBandFollows) {
     // The numeric pad's plus and minus, as the platform reports them.
     for (const auto& [qtKey, delta] : {std::pair{Qt::Key_Plus, +1}, std::pair{Qt::Key_Minus, -1}}) {
         const int before = Position("isEqBwInA");
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::KeypadModifier);
-        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+        // No virtual-key code of their own: the keys enter as the window
+        // system reports them, to the active window.
+        korvan::testing::windowsystem::Key(QGuiApplication::focusWindow(), QEvent::KeyPress, qtKey,
+                                           Qt::KeypadModifier, {});
         EXPECT_EQ(Position("isEqBwInA"), before + delta) << qtKey;
     }
     // Two faders before one tick: the last one's value goes through, and
