@@ -207,6 +207,13 @@ InputBridge::InputBridge(TWinControl* control, QWidget* widget)
     // the same control.
     for (QWidget* child : widget->findChildren<QWidget*>())
         child->installEventFilter(this);
+    // The wheel scrolls the control under the pointer but never moves the
+    // focus (Qt lets it focus a combo box, which ends the edit in another).
+    for (QWidget* w : widget->findChildren<QWidget*>())
+        if (w->focusPolicy() == Qt::WheelFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+    if (widget->focusPolicy() == Qt::WheelFocus)
+        widget->setFocusPolicy(Qt::StrongFocus);
 }
 
 namespace {

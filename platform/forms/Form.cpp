@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -30,6 +31,14 @@ public:
     }
     void Detach() { form_ = nullptr; }
     QVBoxLayout* Layout() { return layout_; }
+    // The window becomes part of `owner`'s family (null: a window of its
+    // own); Qt's modality never blocks a window of the modal one's family.
+    void SetTransientOwner(QWidget* owner) {
+        create();
+        QWindow* parent = owner ? owner->windowHandle() : nullptr;
+        if (windowHandle()->transientParent() != parent)
+            windowHandle()->setTransientParent(parent);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -363,6 +372,12 @@ void TCustomForm::VisibleChanged() {
             Realign();
             DoShow();
             UpdateWindowBounds();
+            // A modal loop of the framework disables the windows that are
+            // there when it starts; a form shown while it runs takes input.
+            // Qt blocks every window outside the modal window's family, so
+            // such a form joins that family. A form going modal stands alone.
+            QWidget* modal = modalLoop_ ? nullptr : QApplication::activeModalWidget();
+            static_cast<korvan_FormWindow*>(Window())->SetTransientOwner(modal != Window() ? modal : nullptr);
             Window()->show();
             // The focus goes to the active control, or the first in tab order.
             TWinControl* target = activeControl_;
@@ -370,6 +385,8 @@ void TCustomForm::VisibleChanged() {
                 target = FindNextControl(nullptr, true, true);
             if (target && target->CanFocus())
                 FocusControl(target);
+            else
+                Widget()->setFocus(Qt::OtherFocusReason); // keys go to the form itself
         } else {
             DoHide();
             if (frame_->window)
@@ -455,6 +472,13 @@ int TCustomForm::ShowModal() {
     modalResult_ = mrNone;
     // A press held in another window ends here: its release will not come.
     korvan::forms::EndMouseCapture();
+    // A window that joined this form's family during an earlier modal show
+    // and is still up is one of those the new loop disables.
+    if (QWindow* own = Window()->windowHandle())
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* other = dynamic_cast<korvan_FormWindow*>(w);
+                other && w->windowHandle() && w->windowHandle()->transientParent() == own)
+                other->SetTransientOwner(nullptr);
     Window()->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     modalLoop_ = &loop;

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -17,16 +16,7 @@ namespace {
 
 using korvan::testing::ComboTest;
 
-class ComboList : public ComboTest {
-protected:
-    // A key to the open list, as the user presses it there.
-    void KeyToList(int qtKey) {
-        auto* native = qobject_cast<QComboBox*>(combo->Widget());
-        ASSERT_NE(native, nullptr);
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
-        QApplication::sendEvent(native->view(), &press);
-    }
-};
+class ComboList : public ComboTest {};
 
 TEST_F(ComboList, AChoiceFromTheOpenListEndsItWellBeforeItsEvents) {
     combo->OnSelEndOk = [this](TObject*) { ++events.selEndOk, events.log += 'o'; };
@@ -34,8 +24,9 @@ TEST_F(ComboList, AChoiceFromTheOpenListEndsItWellBeforeItsEvents) {
     Focus(combo);
     combo->SetDroppedDown(true);
     ASSERT_TRUE(combo->DroppedDown());
-    KeyToList(Qt::Key_Up);
-    KeyToList(Qt::Key_Return);
+    // The open list has the keyboard: the keys go to it.
+    input.Key(combo, VK_UP);
+    input.Key(combo, VK_RETURN);
     ProcessEvents();
     EXPECT_FALSE(combo->DroppedDown());
     EXPECT_EQ(combo->ItemIndex(), 18);

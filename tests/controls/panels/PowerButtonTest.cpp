@@ -220,7 +220,9 @@ TEST_F(PowerButton, SpaceTogglesOnlyAfterASpacePressOnThisButton) {
 
     // A space release whose press went to another button.
     log.clear();
+    other->SetFocus();
     input.KeyDown(other, VK_SPACE);
+    b->SetFocus();
     input.KeyUp(b, VK_SPACE);
     EXPECT_TRUE(b->Active());
     EXPECT_TRUE(log.empty());

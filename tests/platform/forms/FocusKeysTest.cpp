@@ -10,7 +10,6 @@
 #include "tests/support/gui/GuiHarness.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -99,22 +98,27 @@ TEST_F(FocusKeys, NoExitWhenTheWindowIsDeactivated) {
     edit2->SetFocus();
     log.clear();
     auto other = std::make_unique<TForm>(nullptr);
+    other->SetBounds(400, 50, 200, 150);
     auto* otherEdit = new TEdit(other.get());
     otherEdit->SetParent(other.get());
+    // Another window takes the activation and gives it back: Qt moves the
+    // focus out and in again for it.
     ShowForm(other.get());
-    // Qt takes the focus away for the activation of another window.
-    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(edit2->Widget(), &out);
-    ShowForm(form.get());
-    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(edit2->Widget(), &in);
-    QFocusEvent popup(QEvent::FocusIn, Qt::PopupFocusReason);
-    QApplication::sendEvent(edit2->Widget(), &popup);
+    input.Activate(form.get());
+    // A popup menu opens over the edit and closes again.
+    auto* popup = new TPopupMenu(form.get());
+    auto* item = new TMenuItem(form.get());
+    item->SetCaption("Item");
+    popup->Items()->Add(item);
+    edit2->SetPopupMenu(popup);
+    input.Click(edit2, 5, 5, mbRight);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    input.Key(edit2, VK_ESCAPE);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(log.empty()) << log.front();
     EXPECT_EQ(form->ActiveControl(), edit2);
     // A click inside the form still moves the focus with exit and enter.
-    QFocusEvent byMouse(QEvent::FocusIn, Qt::MouseFocusReason);
-    QApplication::sendEvent(edit1->Widget(), &byMouse);
+    input.Click(edit1);
     EXPECT_EQ(log, (std::vector<std::string>{"edit2 exit", "edit1 enter"}));
 }
 
@@ -250,7 +254,9 @@ TEST_F(FocusKeys, MenuShortCutsAndCaptionAcceleratorsReachTheMenu) {
     input.Key(edit1, 'F', ssAlt, "f");
     QAction* const opened = menu->Bar()->activeAction();
     EXPECT_EQ(opened, file->Action());
-    menu->Bar()->setActiveAction(nullptr);
+    // Escape closes the menu, and again leaves the menu bar.
+    input.Key(edit1, VK_ESCAPE);
+    input.Key(edit1, VK_ESCAPE);
     log.clear();
     input.Key(edit1, 'O', ssAlt, "o");
     EXPECT_EQ(log, (std::vector<std::string>{"ok click"}));

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -82,6 +84,60 @@ TEST_F(ModalForm, ModalResultOnTheMainWindowChangesNothing) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(main->ModalResult(), 5);
     EXPECT_TRUE(main->Visible());
+}
+
+TEST_F(ModalForm, AFormShownDuringTheLoopTakesInputAndTheWindowsUpBeforeDoNot) {
+    // Three windows side by side, none covering another.
+    auto later = std::make_unique<TForm>(nullptr);
+    main->SetBounds(0, 0, 320, 240);
+    dialog->SetBounds(400, 0, 320, 240);
+    later->SetBounds(0, 300, 320, 240);
+    std::map<std::string, int> clicks;
+    auto clickable = [&](TForm* form, const std::string& name) {
+        auto* b = new TButton(form);
+        b->SetParent(form);
+        b->SetBounds(10, 60, 80, 24);
+        b->OnClick = [&clicks, name](TObject*) { ++clicks[name]; };
+        return b;
+    };
+    TButton* onMain = clickable(main.get(), "main");
+    TButton* onLater = clickable(later.get(), "later");
+    auto* edit = new TEdit(later.get());
+    edit->SetParent(later.get());
+    edit->SetBounds(10, 10, 120, 24);
+    ShowForm(main.get());
+
+    EXPECT_EQ(RunModal(dialog.get(),
+                       [&] {
+                           later->Show();
+                           ProcessEvents();
+                           input.Click(onMain);
+                           input.CloseRequest(main.get());
+                           input.Click(onLater);
+                           input.Click(edit);
+                           input.Type(edit, "ok");
+                           input.Click(button);
+                       }),
+              mrOk);
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"later", 1}}));
+    EXPECT_EQ(edit->Text(), "ok");
+    EXPECT_TRUE(main->Visible());
+
+    // Still up when the dialog goes modal again: it was there before the
+    // loop began, so it waits like the main window.
+    EXPECT_EQ(RunModal(dialog.get(),
+                       [&] {
+                           input.Click(onLater);
+                           input.CloseRequest(later.get());
+                           input.Click(button);
+                       }),
+              mrOk);
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"later", 1}}));
+    EXPECT_TRUE(later->Visible());
+    // With no modal loop left every window takes input again.
+    input.Click(onMain);
+    input.Click(onLater);
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"later", 2}, {"main", 1}}));
 }
 
 TEST_F(ModalForm, AVisibleFormCannotBeMadeModal) {

@@ -312,9 +312,9 @@ TEST_F(Painting, DemoFormFromAFormStream) {
     ASSERT_TRUE(edit && updown && label && button);
     EXPECT_EQ(edit->Text(), "1000");
     EXPECT_EQ(form->ClientWidth(), 360);
+    ShowForm(form.get());
     input.Click(updown, 8, 4); // the upper arrow
     EXPECT_EQ(edit->Text(), "1001");
-    ShowForm(form.get());
     const QImage image = Grab(form.get());
     SavePng(image, "demo_form");
     // The label's transparent background shows the picture.

@@ -5,17 +5,20 @@
 #include "platform/forms/GuiThread.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/forms/WinControl.h"
+#include "tests/support/gui/WindowSystem.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QCursor>
 #include <QPainter>
-#include <QWheelEvent>
 
 #include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace korvan::testing {
 
@@ -23,11 +26,26 @@ void EnsureGuiApplication() {
     if (QCoreApplication::instance())
         return;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
+    // The offscreen screen gets a desktop's size (its own is 800 by 800):
+    // the main window has to fit on it, or the window system could not
+    // show a user its far controls, nor take their clicks.
+    static const std::string config =
+        (std::filesystem::temp_directory_path() / ("korvan-offscreen-" + std::to_string(getpid()) + ".json"))
+            .string();
+    {
+        std::ofstream out(config);
+        out << R"({"screens":[{"name":"desktop","x":0,"y":0,"width":1920,"height":1200,)"
+            << R"("logicalDpiX":96,"logicalDpiY":96,"dpr":1}]})";
+    }
+    static std::string platform = "offscreen:configfile=" + config;
+    static int argc = 3;
     static char name[] = "korvan_gui_test";
-    static char* argv[] = {name, nullptr};
+    static char option[] = "-platform";
+    static char* argv[] = {name, option, platform.data(), nullptr};
     // Lives for the whole program.
     new QApplication(argc, argv);
+    std::filesystem::remove(config);
+    windowsystem::Install();
 }
 
 int FakeDialogService::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
@@ -76,70 +94,116 @@ Qt::MouseButton QtButton(TMouseButton b) {
 
 } // namespace
 
-QWidget* InputScript::WindowOf(TControl* control, QPoint& pos) {
+namespace {
+
+// The latest scripted time of the program: each script starts well after
+// it, so a press of an earlier test never pairs with one of a later test
+// into a double click.
+unsigned long& LastScriptTime() {
+    static unsigned long last = 1000;
+    return last;
+}
+
+std::string NameOf(const TControl* control) {
+    return control ? "'" + control->Name() + "'" : "no control";
+}
+
+} // namespace
+
+// A point of a control: its top-level window, the point in that window
+// and on the screen.
+struct InputScript::Place {
+    QWidget* top = nullptr;
+    QPoint local, global;
+};
+
+InputScript::InputScript() : time_(LastScriptTime() + 10000) {}
+
+void InputScript::Advance(unsigned long ms) {
+    time_ += ms;
+    LastScriptTime() = std::max(LastScriptTime(), time_);
+}
+
+InputScript::Place InputScript::Locate(TControl* control, int x, int y) {
+    QPoint pos(x, y);
     TControl* c = control;
     while (c && !c->IsWindowed()) {
         const TPoint origin = c->ClientOrigin();
         pos += QPoint(origin.X + c->Left(), origin.Y + c->Top());
         c = c->Parent();
     }
-    auto* w = static_cast<TWinControl*>(c);
-    const TPoint origin = w->ClientOrigin();
+    auto* windowed = static_cast<TWinControl*>(c);
+    const TPoint origin = windowed->ClientOrigin();
     pos += QPoint(origin.X, origin.Y);
-    return w->Widget();
+    QWidget* widget = windowed->Widget();
+    Place place;
+    place.top = widget->window();
+    place.local = widget->mapTo(place.top, pos);
+    place.global = place.top->mapToGlobal(place.local);
+    return place;
 }
 
-void InputScript::SendMouse(int type, TControl* control, QPoint pos, Qt::MouseButton button,
+void InputScript::SendMouse(QEvent::Type type, TControl* control, int x, int y, Qt::MouseButton button,
                             TShiftState shift) {
-    QWidget* widget = WindowOf(control, pos);
-    const QPoint global = widget->mapToGlobal(pos);
-    // Qt sends moves and the release to the widget that took the press.
-    QWidget* target = grab_ ? grab_.data() : widget;
-    if (!grab_ && lastUnder_ && lastUnder_ != target) {
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(lastUnder_, &leave);
+    const Place place = Locate(control, x, y);
+    QWindow* window = place.top->windowHandle();
+    QWindow* into = window;
+    QPoint local = place.local;
+    if (grab_) {
+        // The window that took the press gets every move and the release.
+        into = grab_;
+        local = grab_->mapFromGlobal(place.global);
+    } else {
+        if (!window || !place.top->isVisible()) {
+            ADD_FAILURE() << "mouse input for " << NameOf(control) << ": its window is not on screen";
+            return;
+        }
+        if (!QRect(QPoint(0, 0), place.top->size()).contains(place.local)) {
+            if (type != QEvent::MouseMove) {
+                ADD_FAILURE() << "mouse input for " << NameOf(control) << " at " << x << "," << y
+                              << ": the point lies outside its window";
+                return;
+            }
+            into = nullptr; // over no window of ours
+        }
+        if (type == QEvent::MouseButtonPress && !QGuiApplication::screenAt(place.global)) {
+            ADD_FAILURE() << "mouse input for " << NameOf(control) << " at " << x << "," << y
+                          << ": the point lies off the screen";
+            return;
+        }
+        if (type == QEvent::MouseButtonPress)
+            windowsystem::ActivateForClick(window);
     }
-    if (!grab_ && lastUnder_ != target) {
-        QEnterEvent enter(pos, pos, global);
-        QCursor::setPos(global);
-        QApplication::sendEvent(target, &enter);
+    Qt::MouseButtons buttons = held_;
+    if (type == QEvent::MouseButtonPress)
+        buttons |= button;
+    else if (type == QEvent::MouseButtonRelease)
+        buttons &= ~Qt::MouseButtons(button);
+    if (into)
+        windowsystem::Mouse(into, local, place.global, buttons, button, type, ModifiersOf(shift), time_);
+    else
+        windowsystem::MovePointer(place.global, nullptr);
+    held_ = buttons;
+    if (type == QEvent::MouseButtonPress && !grab_)
+        grab_ = into;
+    if (held_ == Qt::NoButton && grab_) {
+        grab_ = nullptr;
+        // Released: now the window under the pointer hears of it.
+        windowsystem::MovePointer(place.global, window);
     }
-    QCursor::setPos(global);
-    const QPoint local = target->mapFromGlobal(global);
-    QMouseEvent event(QEvent::Type(type), local, local, global, button, held_, ModifiersOf(shift));
-    event.setTimestamp(time_);
-    QApplication::sendEvent(target, &event);
-    if (!grab_)
-        lastUnder_ = target;
 }
 
 void InputScript::MouseDown(TControl* control, int x, int y, TMouseButton button, TShiftState shift) {
-    held_ |= QtButton(button);
-    SendMouse(QEvent::MouseButtonPress, control, QPoint(x, y), QtButton(button), shift);
-    QPoint p(x, y);
-    grab_ = WindowOf(control, p);
+    SendMouse(QEvent::MouseButtonPress, control, x, y, QtButton(button), shift);
 }
 
 void InputScript::MouseMove(TControl* control, int x, int y, TShiftState shift) {
-    SendMouse(QEvent::MouseMove, control, QPoint(x, y), Qt::NoButton, shift);
+    SendMouse(QEvent::MouseMove, control, x, y, Qt::NoButton, shift);
 }
 
 void InputScript::MouseUp(TControl* control, int x, int y, TMouseButton button, TShiftState shift) {
-    held_ &= ~QtButton(button);
-    SendMouse(QEvent::MouseButtonRelease, control, QPoint(x, y), QtButton(button), shift);
-    if (held_ == Qt::NoButton) {
-        QPoint p(x, y);
-        lastUnder_ = grab_;
-        grab_ = nullptr;
-        // After the release Qt delivers the enter and leave it held back.
-        QWidget* under = WindowOf(control, p);
-        if (lastUnder_ && lastUnder_ != under) {
-            QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(lastUnder_, &leave);
-            lastUnder_ = under;
-        }
-    }
-    time_ += 20;
+    SendMouse(QEvent::MouseButtonRelease, control, x, y, QtButton(button), shift);
+    Advance(20);
 }
 
 void InputScript::Click(TControl* control, TMouseButton button) {
@@ -149,65 +213,75 @@ void InputScript::Click(TControl* control, TMouseButton button) {
 void InputScript::Click(TControl* control, int x, int y, TMouseButton button) {
     MouseDown(control, x, y, button);
     MouseUp(control, x, y, button);
-    time_ += 600; // the next click is a new one
+    Advance(600); // the next click is a new one
 }
 
 void InputScript::DoubleClick(TControl* control, int x, int y) {
+    // Qt turns the second press into a press and a double click.
     MouseDown(control, x, y);
     MouseUp(control, x, y);
-    time_ += 50;
-    // Qt: a press, then the double-click event, then the release.
-    held_ |= Qt::LeftButton;
-    SendMouse(QEvent::MouseButtonPress, control, QPoint(x, y), Qt::LeftButton, 0);
-    QPoint p(x, y);
-    grab_ = WindowOf(control, p);
-    SendMouse(QEvent::MouseButtonDblClick, control, QPoint(x, y), Qt::LeftButton, 0);
+    Advance(50);
+    MouseDown(control, x, y);
     MouseUp(control, x, y);
-    time_ += 600;
+    Advance(600);
 }
 
 void InputScript::MoveOutside(TShiftState shift) {
     const QPoint global(-5000, -5000);
-    QCursor::setPos(global);
-    if (grab_) {
-        const QPoint local = grab_->mapFromGlobal(global);
-        QMouseEvent event(QEvent::MouseMove, local, local, global, Qt::NoButton, held_, ModifiersOf(shift));
-        event.setTimestamp(time_);
-        QApplication::sendEvent(grab_, &event);
-        return;
-    }
-    if (lastUnder_) {
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(lastUnder_, &leave);
-        lastUnder_ = nullptr;
-    }
+    if (grab_)
+        windowsystem::Mouse(grab_, grab_->mapFromGlobal(global), global, held_, Qt::NoButton,
+                            QEvent::MouseMove, ModifiersOf(shift), time_);
+    else
+        windowsystem::MovePointer(global, nullptr);
 }
 
 void InputScript::Wheel(TControl* control, int x, int y, int delta, TShiftState shift) {
-    QPoint pos(x, y);
-    QWidget* widget = WindowOf(control, pos);
-    const QPoint global = widget->mapToGlobal(pos);
-    QCursor::setPos(global);
-    QWheelEvent event(QPointF(pos), QPointF(global), QPoint(), QPoint(0, delta), held_, ModifiersOf(shift),
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
+    const Place place = Locate(control, x, y);
+    QWindow* window = grab_ ? grab_.data() : place.top->windowHandle();
+    if (!window || !window->isVisible()) {
+        ADD_FAILURE() << "wheel for " << NameOf(control) << ": its window is not on screen";
+        return;
+    }
+    windowsystem::Wheel(window, window->mapFromGlobal(place.global), place.global, delta, ModifiersOf(shift));
 }
 
-QWidget* InputScript::FocusWidget(TControl* control) {
-    if (auto* w = dynamic_cast<TWinControl*>(control))
-        return w->Widget()->focusProxy() ? w->Widget()->focusProxy() : w->Widget();
-    QPoint p;
-    return WindowOf(control, p);
+void InputScript::SendKey(QEvent::Type type, TControl* control, std::uint16_t vk, TShiftState shift,
+                          const std::string& text) {
+    windowsystem::Flush();
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window || !window->isVisible()) {
+        // A release after the window went (the key closed it) reaches no one.
+        if (type == QEvent::KeyPress)
+            ADD_FAILURE() << "key for " << NameOf(control) << ": no window is active";
+        return;
+    }
+    if (type == QEvent::KeyPress && !QApplication::activePopupWidget()) {
+        // A user types into the control that has the focus; a test that
+        // means another one has to click or tab to it first.
+        TControl* meant = control;
+        while (meant && !meant->IsWindowed())
+            meant = meant->Parent();
+        QWidget* focus = QApplication::focusWidget();
+        TWinControl* focused = focus ? forms::ControlOfWidget(focus) : nullptr;
+        auto* container = static_cast<TWinControl*>(meant);
+        bool there = false;
+        if (focused && container)
+            there = focused == container || container->ContainsControl(focused);
+        else if (focus && container && container->HandleAllocated())
+            there = focus->window() == container->Widget()->window(); // the menu bar's keyboard mode
+        if (!there)
+            ADD_FAILURE() << "a key meant for " << NameOf(control) << " goes to " << NameOf(focused)
+                          << ", which has the focus";
+    }
+    windowsystem::Key(window, type, forms::QtKeyOf(vk), ModifiersOf(shift), QString::fromStdString(text));
 }
 
 void InputScript::KeyDown(TControl* control, std::uint16_t vk, TShiftState shift, const std::string& text) {
-    QKeyEvent event(QEvent::KeyPress, forms::QtKeyOf(vk), ModifiersOf(shift), QString::fromStdString(text));
-    QApplication::sendEvent(FocusWidget(control), &event);
+    SendKey(QEvent::KeyPress, control, vk, shift, text);
 }
 
 void InputScript::KeyUp(TControl* control, std::uint16_t vk, TShiftState shift) {
-    QKeyEvent event(QEvent::KeyRelease, forms::QtKeyOf(vk), ModifiersOf(shift));
-    QApplication::sendEvent(FocusWidget(control), &event);
+    SendKey(QEvent::KeyRelease, control, vk, shift, {});
 }
 
 void InputScript::Key(TControl* control, std::uint16_t vk, TShiftState shift, const std::string& text) {
@@ -228,11 +302,41 @@ void InputScript::Type(TControl* control, const std::string& text) {
     }
 }
 
+void InputScript::CloseRequest(TCustomForm* form) {
+    if (QWindow* window = form->Window()->windowHandle(); window && window->isVisible())
+        windowsystem::CloseRequest(window);
+    else
+        ADD_FAILURE() << "close request for " << NameOf(form) << ": its window is not on screen";
+}
+
+void InputScript::Activate(TCustomForm* form) {
+    if (QWindow* window = form->Window()->windowHandle(); window && window->isVisible())
+        windowsystem::Activate(window);
+    else
+        ADD_FAILURE() << "activating " << NameOf(form) << ": its window is not on screen";
+}
+
+void InputScript::ReleaseButtons() {
+    if (!grab_) {
+        held_ = Qt::NoButton;
+        return;
+    }
+    const QPoint global = QCursor::pos();
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (!(held_ & b))
+            continue;
+        held_ &= ~Qt::MouseButtons(b);
+        windowsystem::Mouse(grab_, grab_->mapFromGlobal(global), global, held_, b, QEvent::MouseButtonRelease,
+                            Qt::NoModifier, time_);
+    }
+    grab_ = nullptr;
+}
+
 void GuiTest::SetUp() {
     EnsureGuiApplication();
     // Each test starts with the pointer where no window lies: a window shown
     // under the place the last test left it would get an enter at once.
-    QCursor::setPos(QPoint(-5000, -5000));
+    windowsystem::MovePointer(QPoint(-5000, -5000), nullptr);
     timerClock_ = std::make_unique<forms::ScopedTimerClock>(clock);
     auto service = std::make_unique<FakeDialogService>();
     dialogs = service.get();
@@ -240,6 +344,7 @@ void GuiTest::SetUp() {
 }
 
 void GuiTest::TearDown() {
+    input.ReleaseButtons();
     // A hint pause left running must not fire on the next test's clock.
     Application->CancelHint();
     ProcessEvents();
@@ -249,8 +354,8 @@ void GuiTest::TearDown() {
 
 void GuiTest::ShowForm(TCustomForm* form) {
     form->Show();
-    form->Window()->activateWindow();
-    QApplication::setActiveWindow(form->Window());
+    windowsystem::Flush();
+    input.Activate(form);
     ProcessEvents();
 }
 

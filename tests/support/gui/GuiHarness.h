@@ -17,8 +17,10 @@
 #include "platform/forms/Timer.h"
 #include "platform/sys/Clock.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPointer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -54,10 +56,17 @@ public:
     std::optional<forms::FontChoice> PickFont(const forms::FontChoice& initial) override { return initial; }
 };
 
-// Scripted input through Qt events, so every rule of the layer applies.
-// Coordinates are in the control's client area.
+// Scripted input as the window system delivers it: mouse and wheel go to
+// the top-level window under the control (or to the window that took the
+// press while a button is held), keys to the focused control of the active
+// window. Qt's modality, blocked windows, grabs, enter and leave and focus
+// apply as they do for a user, and so does every rule of the layer.
+// Coordinates are in the control's client area. A press into a window that
+// is not on screen, or on a point outside its window, fails the test: no
+// user can produce it.
 class InputScript {
 public:
+    InputScript();
     void MouseDown(TControl* control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
     void MouseMove(TControl* control, int x, int y, TShiftState shift = 0);
     void MouseUp(TControl* control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
@@ -69,7 +78,9 @@ public:
     // Moves the pointer to a screen point that no window covers.
     void MoveOutside(TShiftState shift = 0);
     void Wheel(TControl* control, int x, int y, int delta, TShiftState shift = 0);
-    // Keys go to the focused window of the control's form.
+    // Keys go where the window system sends them: to the focused control
+    // of the active window. `control` names the control the test means to
+    // type into; the test fails when the focus is elsewhere.
     void KeyDown(TControl* control, std::uint16_t vk, TShiftState shift = 0, const std::string& text = {});
     void KeyUp(TControl* control, std::uint16_t vk, TShiftState shift = 0);
     void Key(TControl* control, std::uint16_t vk, TShiftState shift = 0, const std::string& text = {});
@@ -77,15 +88,26 @@ public:
     void Type(TControl* control, const std::string& text);
     // Milliseconds between scripted presses (double-click detection).
     void Wait(unsigned long ms) { time_ += ms; }
+    // The close button of the form's frame (a blocked window ignores it).
+    void CloseRequest(TCustomForm* form);
+    // The window manager activates the form's window, as a click on its
+    // frame does; a window blocked by a modal one activates that one.
+    void Activate(TCustomForm* form);
+    // Lets go of every button still held (the fixture does it after each
+    // test).
+    void ReleaseButtons();
 
 private:
-    QWidget* WindowOf(TControl* control, QPoint& pos);
-    void SendMouse(int type, TControl* control, QPoint pos, Qt::MouseButton button, TShiftState shift);
-    QWidget* FocusWidget(TControl* control);
-    QPointer<QWidget> grab_;
-    QPointer<QWidget> lastUnder_;
+    struct Place;
+    Place Locate(TControl* control, int x, int y);
+    void SendMouse(QEvent::Type type, TControl* control, int x, int y, Qt::MouseButton button,
+                   TShiftState shift);
+    void SendKey(QEvent::Type type, TControl* control, std::uint16_t vk, TShiftState shift,
+                 const std::string& text);
+    void Advance(unsigned long ms);
+    QPointer<QWindow> grab_; // the window that took the press
     Qt::MouseButtons held_ = Qt::NoButton;
-    unsigned long time_ = 1000;
+    unsigned long time_;
 };
 
 class GuiTest : public ::testing::Test {

@@ -127,6 +127,9 @@ TEST_F(DisplayControl, ScriptedMouseEventsReachTheHandlersAndTheDisplaysOwnHandl
 
     const int w = d->GetPlotWidth();
     const int h = d->GetPlotHeight();
+    // The pointer reaches the point (a move) before the press.
+    input.MouseMove(d, 500, 100);
+    events.clear();
     input.MouseDown(d, 500, 100);
     input.MouseMove(d, 510, 110);
     input.MouseUp(d, 510, 110);

@@ -1,6 +1,7 @@
 // The store and recall lists and the preset-name window: rows, picking a
 // row, the name typed and cut, and the jobs they start through the host.
 
+#include "platform/forms/VirtualKeys.h"
 #include "tests/support/gui/GuiHarness.h"
 #include "tests/ui/dialogs/RecordingHost.h"
 #include "ui/dialogs/FRecallPreset.h"
@@ -12,6 +13,7 @@
 using namespace korvan;
 using namespace korvan::test;
 using korvan::testing::Grab;
+using korvan::testing::RunModal;
 using korvan::testing::SavePng;
 
 namespace {
@@ -147,6 +149,66 @@ TEST_F(PresetDialogsTest, TypingReplacesTheSelectedName) {
     // Enter confirms.
     input.Key(fmStoreName->edName, 13);
     EXPECT_EQ(host.calls, std::vector<std::string>{"store 2 [ab            ]"});
+}
+
+TEST_F(PresetDialogsTest, TheNameWindowTakesInputWhileTheListRunsModally) {
+    // The main window shows the lists modally; the name window they open
+    // is shown without waiting and must still take the user's keys and
+    // clicks.
+    enum class Confirm { Enter, Ok, Cancel };
+    struct Case {
+        bool recall;
+        int row;
+        std::string typed;
+        Confirm confirm;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {false, 3, "ab", Confirm::Enter, {"store 2 [ab            ]"}},
+        {false, 7, "Live", Confirm::Ok, {"store 6 [Live          ]"}},
+        {true, 5, "", Confirm::Ok, {"recall 4"}},
+        {true, 1, "", Confirm::Enter, {"recall 0"}},
+        {false, 2, "xy", Confirm::Cancel, {}},
+        {true, 2, "", Confirm::Cancel, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + (c.recall ? " recall" : " store"));
+        host.calls.clear();
+        PresetListForm* list = List(c.recall);
+        bool listUpAfterCancel = false;
+        RunModal(list, [&] {
+            input.Click(list->vledPresetName, 100,
+                        c.row * PresetNameList::RowHeight + PresetNameList::RowHeight / 2);
+            EXPECT_TRUE(fmStoreName->Visible());
+            EXPECT_TRUE(fmStoreName->Active());
+            if (!c.typed.empty())
+                input.Type(fmStoreName->edName, c.typed);
+            switch (c.confirm) {
+            case Confirm::Enter:
+                input.Key(fmStoreName->ActiveControl(), VK_RETURN, 0, "\r");
+                break;
+            case Confirm::Ok:
+                input.Click(fmStoreName->btnOK);
+                break;
+            case Confirm::Cancel:
+                input.Click(fmStoreName->bnCancel);
+                EXPECT_FALSE(fmStoreName->Visible());
+                listUpAfterCancel = list->Visible() && list->Modal();
+                input.Click(list->bnCancel);
+                break;
+            }
+            if (list->Visible()) {
+                ADD_FAILURE() << "the list is still up";
+                list->Close();
+            }
+        });
+        EXPECT_EQ(host.calls, c.calls);
+        EXPECT_FALSE(fmStoreName->Visible());
+        EXPECT_FALSE(list->Visible());
+        EXPECT_EQ(listUpAfterCancel, c.confirm == Confirm::Cancel);
+        if (!c.recall && c.confirm != Confirm::Cancel) {
+            EXPECT_EQ(fmStorePreset->RowName(c.row - 1), c.calls[0].substr(c.calls[0].find('[') + 1, 14));
+        }
+    }
 }
 
 TEST_F(PresetDialogsTest, OkStoresTheNameCutAndPaddedAndWritesBothLists) {

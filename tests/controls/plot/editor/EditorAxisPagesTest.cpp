@@ -22,7 +22,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -122,8 +121,8 @@ protected:
         const int index = combo->Items()->IndexOf(entry);
         ASSERT_GE(index, 0) << entry;
         native->view()->setCurrentIndex(native->model()->index(index, 0));
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(native->view(), &press);
+        // The open list has the keyboard: Return takes the entry.
+        input.Key(combo, VK_RETURN);
         ProcessEvents();
     }
     void StepUp(TiUpDown* upDown, int times) {

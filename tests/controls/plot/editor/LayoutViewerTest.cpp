@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         form = std::make_unique<TForm>(nullptr);
-        form->SetBounds(0, 0, 420, 320);
+        form->SetBounds(0, 0, 420, 340); // the client area holds the whole viewer
         viewer = new TiPlotLayoutViewer(form.get());
         viewer->SetParent(form.get());
         viewer->SetBounds(0, 0, 400, 300);

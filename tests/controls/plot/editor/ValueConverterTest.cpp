@@ -15,8 +15,12 @@
 #include "platform/text/Exception.h"
 #include "tests/support/gui/GuiHarness.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,14 +185,38 @@ protected:
     }
     // Clicks the picker; `script` runs inside the converter's modal loop.
     void Pick(std::function<void(TiValueConverterEditForm&)> script) {
-        korvan::forms::Gui().Post([this, script = std::move(script)] {
-            auto* form = dynamic_cast<TiValueConverterEditForm*>(
-                Find<TiComponentEditorEdit>(picker, "ValueEdit")->Owner());
-            ASSERT_NE(form, nullptr);
-            script(*form);
+        // The event loop also turns while the pointer moves to the picker:
+        // the script is posted once the converter's window shows, so it
+        // runs inside the converter's modal loop.
+        WindowShown shown([this, &script] {
+            korvan::forms::Gui().Post([this, &script] {
+                auto* form = dynamic_cast<TiValueConverterEditForm*>(
+                    Find<TiComponentEditorEdit>(picker, "ValueEdit")->Owner());
+                ASSERT_NE(form, nullptr);
+                script(*form);
+            });
         });
         input.Click(picker);
     }
+    // Calls `onShow` when a top-level window shows.
+    class WindowShown : public QObject {
+    public:
+        explicit WindowShown(std::function<void()> onShow) : onShow_(std::move(onShow)) {
+            qApp->installEventFilter(this);
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->isWindow() && onShow_) {
+                auto onShow = std::move(onShow_);
+                onShow_ = nullptr;
+                onShow();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> onShow_;
+    };
     std::unique_ptr<TiCustomEditorForm> owner;
     TiComponentEditorEdit* edit = nullptr;
     TiComponentEditorValueConverterPicker* picker = nullptr;

@@ -98,6 +98,7 @@ protected:
     void Enter(const std::string& suffix, const std::string& text) {
         auto* field = Control<TCurvyEdit>("cvdDelay" + suffix);
         field->SetText("");
+        input.Click(field->Edit()); // the user clicks into the field first
         input.Type(field->Edit(), text);
         input.Key(field->Edit(), VK_RETURN);
         ProcessEvents();

@@ -69,6 +69,7 @@ protected:
     void Enter(char in, int out, const std::string& text) {
         TCurvyEdit* field = Gain(in, out);
         field->SetText("");
+        input.Click(field->Edit()); // the user clicks into the field first
         input.Type(field->Edit(), text);
         input.Key(field->Edit(), VK_RETURN);
         Settle();

@@ -1,0 +1,261 @@
+#include "tests/support/gui/WindowSystem.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+// Qt's window-system entries. QtGui exports them (the first two for Qt's
+// test library, which calls them the same way); the headers declaring them
+// are Qt's private ones, which the installed packages do not carry.
+void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
+                         Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods,
+                         int timestamp);
+void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
+                       const QString& text, bool autorep, ushort count);
+bool qt_tryModalHelper(QWidget* widget, QWidget** rettop);
+
+// The part of Qt's window-system interface used here, as QtGui exports it.
+class QWindowSystemInterface {
+public:
+    struct SynchronousDelivery {};
+    struct AsynchronousDelivery {};
+    template <typename Delivery> static void handleWindowActivated(QWindow* window, Qt::FocusReason reason);
+    template <typename Delivery> static bool handleCloseEvent(QWindow* window);
+    static bool handleWheelEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                 QPoint pixelDelta, QPoint angleDelta, Qt::KeyboardModifiers mods,
+                                 Qt::ScrollPhase phase, Qt::MouseEventSource source);
+};
+
+namespace korvan::testing::windowsystem {
+namespace {
+
+QWidget* WidgetOf(QWindow* window) {
+    if (!window)
+        return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window)
+            return w;
+    return nullptr;
+}
+
+// A window the window manager gives the activation to.
+bool TakesActivation(QWindow* window) {
+    const Qt::WindowType type = window->type();
+    return window->isVisible() && type != Qt::ToolTip && type != Qt::Popup &&
+           !(window->flags() & Qt::WindowDoesNotAcceptFocus);
+}
+
+// Asks for the activation of `window`, or of the modal window that blocks
+// it; the platform grants it with the next flush.
+void RequestActivation(QWindow* window) {
+    if (Blocked(WidgetOf(window)))
+        if (QWidget* modal = QApplication::activeModalWidget())
+            window = modal->windowHandle();
+    if (window && TakesActivation(window))
+        window->requestActivate();
+}
+
+class WindowManager : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        switch (type) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::FocusIn:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::MouseMove:
+            break;
+        default:
+            return false;
+        }
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (!window || window->parent())
+            return false;
+        if (type == QEvent::Show || type == QEvent::FocusIn)
+            Raise(window);
+        else if (type == QEvent::Hide)
+            Hidden(window);
+        return movingPointer_ && PointerEvent(window, event);
+    }
+
+    // The pointer moves to `global` over `into`; the platform's own events
+    // for the move are replaced by the ones the window system sends.
+    void MovePointer(QPoint global, QWindow* into, Qt::KeyboardModifiers modifiers, unsigned long timestamp) {
+        const bool moved = QCursor::pos() != global;
+        const bool held = QGuiApplication::mouseButtons() != Qt::NoButton;
+        moveDelivered_ = false;
+        if (moved) {
+            // The pointer is where the window system says before any window
+            // hears of the move.
+            movingPointer_ = true;
+            into_ = into;
+            modifiers_ = modifiers;
+            timestamp_ = timestamp;
+            QCursor::setPos(global);
+            Flush();
+            movingPointer_ = false;
+        }
+        // While a button is held the window that took the press keeps the
+        // pointer: enter and leave wait for the release.
+        if (!held && into != under_) {
+            if (under_ && !Blocked(WidgetOf(under_))) {
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(under_, &leave);
+            }
+            under_ = into;
+            if (into && !Blocked(WidgetOf(into))) {
+                const QPointF local = into->mapFromGlobal(QPointF(global));
+                QEnterEvent enter(local, local, QPointF(global));
+                QCoreApplication::sendEvent(into, &enter);
+            }
+        }
+        if (moved && into && !moveDelivered_) {
+            // The platform sent the move to another window (or none); it
+            // belongs to the window under the pointer.
+            const QPointF local = into->mapFromGlobal(QPointF(global));
+            QMouseEvent move(QEvent::MouseMove, local, local, QPointF(global), Qt::NoButton,
+                             QGuiApplication::mouseButtons(), modifiers);
+            move.setTimestamp(timestamp);
+            QCoreApplication::sendEvent(into, &move);
+        }
+    }
+
+    void Forget() { under_ = nullptr; }
+
+private:
+    bool PointerEvent(QWindow* window, QEvent* event) {
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+            return true; // MovePointer sends its own
+        case QEvent::MouseMove: {
+            if (window != into_)
+                return true;
+            auto* move = static_cast<QMouseEvent*>(event);
+            move->setModifiers(modifiers_);
+            move->setTimestamp(timestamp_);
+            moveDelivered_ = true;
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+    void Raise(QWindow* window) {
+        Remove(window);
+        stack_.emplace_back(window);
+    }
+
+    void Remove(QWindow* window) {
+        stack_.erase(std::remove_if(stack_.begin(), stack_.end(),
+                                    [window](const QPointer<QWindow>& w) { return !w || w == window; }),
+                     stack_.end());
+    }
+
+    // The active window went: the one on top of the rest takes over.
+    void Hidden(QWindow* window) {
+        Remove(window);
+        if (window == under_)
+            under_ = nullptr;
+        if (QGuiApplication::focusWindow() != window)
+            return;
+        for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+            if (*it && TakesActivation(*it)) {
+                RequestActivation(*it);
+                return;
+            }
+        }
+        // No window is left to take it: the application is inactive.
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(
+            nullptr, Qt::ActiveWindowFocusReason);
+    }
+
+    std::vector<QPointer<QWindow>> stack_; // bottom first
+    QPointer<QWindow> under_;              // the window under the pointer
+    bool movingPointer_ = false;
+    QPointer<QWindow> into_;
+    Qt::KeyboardModifiers modifiers_;
+    unsigned long timestamp_ = 0;
+    bool moveDelivered_ = false;
+};
+
+WindowManager* Manager() {
+    static QPointer<WindowManager> manager;
+    if (!manager && qApp) {
+        manager = new WindowManager;
+        manager->setParent(qApp); // the application owns it
+        qApp->installEventFilter(manager);
+    }
+    return manager;
+}
+
+} // namespace
+
+void Install() {
+    Manager();
+}
+
+void Flush() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool Blocked(QWidget* window) {
+    return window && !qt_tryModalHelper(window, nullptr);
+}
+
+void Activate(QWindow* window) {
+    if (window)
+        RequestActivation(window);
+    Flush();
+}
+
+void ActivateForClick(QWindow* window) {
+    if (!window || window == QGuiApplication::focusWindow() || !TakesActivation(window) ||
+        Blocked(WidgetOf(window)))
+        return;
+    window->requestActivate();
+    Flush();
+}
+
+void MovePointer(QPoint global, QWindow* into) {
+    Manager()->MovePointer(global, into, QGuiApplication::keyboardModifiers(), 0);
+}
+
+void Mouse(QWindow* window, QPoint local, QPoint global, Qt::MouseButtons buttons, Qt::MouseButton button,
+           QEvent::Type type, Qt::KeyboardModifiers modifiers, unsigned long timestamp) {
+    Manager()->MovePointer(global, window, modifiers, timestamp);
+    if (type != QEvent::MouseMove && window)
+        qt_handleMouseEvent(window, QPointF(local), QPointF(global), buttons, button, type, modifiers,
+                            int(timestamp));
+    Flush();
+}
+
+void Key(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    qt_handleKeyEvent(window, type, key, modifiers, text, false, 1);
+    Flush();
+}
+
+void Wheel(QWindow* window, QPoint local, QPoint global, int delta, Qt::KeyboardModifiers modifiers) {
+    Manager()->MovePointer(global, window, modifiers, 0);
+    QWindowSystemInterface::handleWheelEvent(window, QPointF(local), QPointF(global), QPoint(),
+                                             QPoint(0, delta), modifiers, Qt::NoScrollPhase,
+                                             Qt::MouseEventNotSynthesized);
+    Flush();
+}
+
+void CloseRequest(QWindow* window) {
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window);
+    Flush();
+}
+
+} // namespace korvan::testing::windowsystem
