@@ -44,7 +44,7 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         if (form_)
-            korvan::forms::Guarded([this] { form_->Close(); });
+            korvan::forms::Guarded([this] { form_->WindowCloseRequest(); });
     }
     void changeEvent(QEvent* event) override {
         if (form_ && event->type() == QEvent::ActivationChange) {
@@ -95,6 +95,9 @@ const TClassInfo& TCustomForm::StaticClassInfo() {
                   {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"},
                   "TFormBorderStyle")
             .Default(bsSizeable)
+            .Set("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons,
+                 {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}, "TBorderIcons")
+            .Default(DefaultBorderIcons)
             .Enum("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle,
                   {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"}, "TFormStyle")
             .Default(fsNormal)
@@ -198,7 +201,7 @@ void TCustomForm::ApplyWindowFlags() {
         flags |= Qt::FramelessWindowHint;
         break;
     case bsDialog:
-        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        flags = Qt::Dialog;
         break;
     case bsToolWindow:
     case bsSizeToolWin:
@@ -206,6 +209,21 @@ void TCustomForm::ApplyWindowFlags() {
         break;
     default:
         break;
+    }
+    if (borderStyle_ != bsNone) {
+        // The title bar carries exactly the buttons the border icons name.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (borderIcons_ & biSystemMenu) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            const bool framed = borderStyle_ == bsSingle || borderStyle_ == bsSizeable;
+            if (framed && (borderIcons_ & biMinimize))
+                flags |= Qt::WindowMinimizeButtonHint;
+            if (framed && (borderIcons_ & biMaximize))
+                flags |= Qt::WindowMaximizeButtonHint;
+            if ((borderIcons_ & biHelp) &&
+                (borderStyle_ == bsDialog || (framed && !(borderIcons_ & (biMinimize | biMaximize)))))
+                flags |= Qt::WindowContextHelpButtonHint;
+        }
     }
     if (formStyle_ == fsStayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
@@ -225,6 +243,14 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
     const TSize extra = FrameExtra();
     SetBounds(Left(), Top(), client.Width() + extra.cx, client.Height() + extra.cy);
     UpdateWindowBounds();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons icons) {
+    icons &= biSystemMenu | biMinimize | biMaximize | biHelp;
+    if (icons == borderIcons_)
+        return;
+    borderIcons_ = icons;
+    ApplyWindowFlags();
 }
 
 void TCustomForm::SetFormStyle(TFormStyle style) {
@@ -410,6 +436,16 @@ void TCustomForm::Close() {
     Hide();
     if (this == Application->MainForm())
         Application->Terminate();
+}
+
+void TCustomForm::WindowCloseRequest() {
+    if (OnCloseRequest) {
+        OnCloseRequest(this);
+        return;
+    }
+    // A window without a close box has no close to ask for.
+    if (borderIcons_ & biSystemMenu)
+        Close();
 }
 
 void TCustomForm::SetModalResult(TModalResult result) {

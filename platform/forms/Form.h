@@ -32,6 +32,18 @@ enum TPosition {
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+// The buttons of the title bar: the system menu with the close box, and
+// the minimise, maximise and help buttons (a set; element i is bit i).
+// Minimise and maximise come only with the system menu and a single or
+// sizeable border; help only with a dialog border or without them.
+enum TBorderIcon : unsigned {
+    biSystemMenu = 1u << 0,
+    biMinimize = 1u << 1,
+    biMaximize = 1u << 2,
+    biHelp = 1u << 3
+};
+using TBorderIcons = unsigned;
+constexpr TBorderIcons DefaultBorderIcons = biSystemMenu | biMinimize | biMaximize;
 
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
@@ -64,6 +76,8 @@ public:
     void SetPosition(TPosition p) { position_ = p; }
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);
     TFormStyle FormStyle() const { return formStyle_; }
     void SetFormStyle(TFormStyle style);
     TWindowState WindowState() const { return windowState_; }
@@ -109,6 +123,12 @@ public:
     TNotifyEvent OnDeactivate;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
+    // The window system asks the window to close (its close box, the
+    // window manager's close key). Set, the handler decides how the window
+    // ends, as one of its buttons would end it, or that it stays. Unset, a
+    // window with the system menu closes as Close does, and one without
+    // (no close box) stays.
+    TNotifyEvent OnCloseRequest;
 
     void Loaded() override;
     // Streaming: the controls the form holds, then, as the root of the
@@ -131,6 +151,7 @@ protected:
 private:
     friend class korvan_FormWindow;
     void CloseModal();
+    void WindowCloseRequest();
     // The top-level window.
     struct Frame;
     std::unique_ptr<Frame> frame_;
@@ -139,6 +160,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     TPosition position_ = poDesigned;
     TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_ = DefaultBorderIcons;
     TFormStyle formStyle_ = fsNormal;
     TWindowState windowState_ = wsNormal;
     bool keyPreview_ = false;

@@ -9,6 +9,8 @@ TfmExit::TfmExit(TComponent* owner, korvan::WindowHost& host) : HostedForm(owner
     korvan::forms::LoadScope scope(this);
     SetName("fmExit");
     SetBorderStyle(bsDialog);
+    SetBorderIcons(0);
+    OnCloseRequest = [this](TObject* s) { btnExitClick(s); };
     SetPosition(poScreenCenter);
     SetClientWidth(265);
     SetClientHeight(174);

@@ -9,6 +9,8 @@ TfmFactory::TfmFactory(TComponent* owner, korvan::WindowHost& host) : HostedForm
     korvan::forms::LoadScope scope(this);
     SetName("fmFactory");
     SetBorderStyle(bsDialog);
+    SetBorderIcons(0);
+    OnCloseRequest = [this](TObject* s) { bnCancelClick(s); };
     SetPosition(poScreenCenter);
     SetClientWidth(361);
     SetClientHeight(174);

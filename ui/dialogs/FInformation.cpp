@@ -8,6 +8,8 @@ TfmInformation::TfmInformation(TComponent* owner, korvan::WindowHost& host) : Ho
     korvan::forms::LoadScope scope(this);
     SetName("fmInformation");
     SetBorderStyle(bsDialog);
+    SetBorderIcons(0);
+    OnCloseRequest = [this](TObject* s) { btnOKClick(s); };
     SetPosition(poScreenCenter);
     SetClientWidth(265);
     SetClientHeight(174);

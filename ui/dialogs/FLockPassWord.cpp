@@ -23,6 +23,9 @@ TfmLockPassWord::TfmLockPassWord(TComponent* owner, korvan::WindowHost& host) : 
     korvan::forms::LoadScope scope(this);
     SetName("fmLockPassWord");
     SetBorderStyle(bsDialog);
+    SetBorderIcons(0);
+    // Asked to close by the window system: as Cancel, from any state.
+    OnCloseRequest = [this](TObject* s) { bnCancelClick(s); };
     SetPosition(poScreenCenter);
     SetClientWidth(260);
     SetClientHeight(130);

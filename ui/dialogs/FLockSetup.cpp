@@ -16,6 +16,13 @@ TfmLockSetup::TfmLockSetup(TComponent* owner, korvan::WindowHost& host) : Hosted
     korvan::forms::LoadScope scope(this);
     SetName("fmLockSetup");
     SetBorderStyle(bsDialog);
+    SetBorderIcons(0);
+    // Asked to close by the window system: as Cancel, unless a password
+    // went out and the dialog closes the link and itself in a moment.
+    OnCloseRequest = [this](TObject* s) {
+        if (!tmClose->Enabled())
+            btnExitClick(s);
+    };
     SetPosition(poScreenCenter);
     SetClientWidth(260);
     SetClientHeight(130);

@@ -18,6 +18,14 @@ TfmNetwork::TfmNetwork(TComponent* owner, korvan::WindowHost& host) : HostedForm
     korvan::forms::LoadScope scope(this);
     SetName("fmNetwork");
     SetBorderStyle(bsDialog);
+    SetBorderIcons(0);
+    // Asked to close by the window system: as Demo while Demo can be
+    // pressed; during a scan the dialog stays, and the scan gives the
+    // buttons back when it ends.
+    OnCloseRequest = [this](TObject* s) {
+        if (btnExit->Enabled())
+            btnExitClick(s);
+    };
     SetFormStyle(fsStayOnTop);
     SetPosition(poScreenCenter);
     SetClientWidth(359);

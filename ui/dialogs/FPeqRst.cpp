@@ -14,6 +14,8 @@ TfmPeqRst::TfmPeqRst(TComponent* owner, korvan::WindowHost& host) : HostedForm(o
     korvan::forms::LoadScope scope(this);
     SetName("fmPeqRst");
     SetBorderStyle(bsDialog);
+    SetBorderIcons(0);
+    OnCloseRequest = [this](TObject* s) { btnExitClick(s); };
     SetPosition(poScreenCenter);
     SetClientWidth(272);
     SetClientHeight(174);

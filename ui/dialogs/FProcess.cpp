@@ -8,6 +8,9 @@ TfmProcess::TfmProcess(TComponent* owner, korvan::WindowHost& host) : HostedForm
     korvan::forms::LoadScope scope(this);
     SetName("fmProcess");
     SetBorderStyle(bsSingle);
+    // No close box: a transfer's window goes only when the transfer ends,
+    // and the window system's close request is refused.
+    SetBorderIcons(0);
     SetFormStyle(fsStayOnTop);
     SetPosition(poScreenCenter);
     SetClientWidth(454);

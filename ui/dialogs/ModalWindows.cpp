@@ -3,8 +3,17 @@
 namespace korvan {
 
 int ShowModalOnce(TCustomForm* form) {
-    if (form == nullptr || form->Visible() || form->Modal())
+    if (form == nullptr || form->Visible())
         return mrNone;
+    if (form->Modal()) {
+        // Its modal show was ended while a loop opened inside it still runs
+        // (it went from the screen and its loop waits to unwind). A second
+        // loop cannot start while the first is on the stack: the pending
+        // show goes on as this one.
+        form->SetModalResult(mrNone);
+        form->Show();
+        return mrNone;
+    }
     return form->ShowModal();
 }
 

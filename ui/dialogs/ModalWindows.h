@@ -7,7 +7,9 @@
 namespace korvan {
 
 // Shows `form` modally and returns its result; mrNone without showing when
-// it is up already (a second modal show of a shown window is refused).
+// it is up already (a second modal show of a shown window is refused). A
+// window closed while loops opened inside its modal show still run comes
+// back at once, its pending show going on (mrNone is returned).
 int ShowModalOnce(TCustomForm* form);
 // Ends a modal show (or hides a modeless window) at once.
 void CloseWindow(TCustomForm* form);

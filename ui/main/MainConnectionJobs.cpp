@@ -23,7 +23,9 @@ void TfmMainConnection::StorePreset(int n, const std::string& name) {
     CurrentPreset = n + 1;
     UnitControl->MarkPresetUsed(n);
     UnitControl->SetCurrentName(name);
-    view_.RefreshFromModel();
+    // Only the preset's labels change: a whole refresh would also put every
+    // channel's band selection back to band 1.
+    view_.ShowPresetLabels();
     SetLinkTimeout(korvan::JobReplyTimeoutMs);
     SendCmd(CM_MCS_PRESETNAME(GetUnitId(), UnitControl->GetPresetNameChars()), true);
     view_.PrepareProgress(Translate("SID_STORE_PRESET"), 0, StoreSteps);

@@ -166,9 +166,11 @@ void TfmMainConnection::LinkLost() {
 // close it), no later reply advances it, and a main window a download
 // disabled is enabled. The model takes a paged transfer only once its last
 // page came, so it stays as it was before the job; an upload saves its file
-// only once every preset came.
+// only once every preset came. A preset file's load waits for no level
+// reply any more: a level reply of a later link closes nothing of it.
 void TfmMainConnection::EndJob() {
     JobState = JobIdle;
+    FileLoadState = 0;
     expectedPage_ = -1;
     CloseProgress();
     if (downloading_) {

@@ -78,6 +78,9 @@ public:
 
     // --- refresh from the model and the curves ---
     virtual void RefreshFromModel() = 0;
+    // Only the current preset's number and name (a store changes no other
+    // control).
+    virtual void ShowPresetLabels() = 0;
     // Clears the shaded-curve flag of the graphic-EQ display whose band was
     // last shown.
     virtual void HidePendingGeqCurve() = 0;

@@ -255,9 +255,10 @@ void TfmMain::FormResize(TObject* /*Sender*/) {
 
 // --- EQ resets: the default preset's bands, each sent ------------------------------
 
+// Only the channel (and its link group) shows the new bands: a whole
+// refresh would put every other channel's band selection back to band 1.
 void TfmMain::PushChannelPeq(int ch) {
     editors_->Peq().ResetChannel(ch);
-    RefreshFromModel();
 }
 
 void TfmMain::PushChannelGeq(int code) {

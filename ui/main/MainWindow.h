@@ -68,6 +68,9 @@ public:
     // --- operations other windows use ---
     // Makes every control show the device model; sends nothing.
     void RefreshFromModel();
+    // lbPstNum and lbPstName show the current preset and the model's
+    // preset name; nothing else changes.
+    void ShowPresetLabels();
     // Sets every text of the main window from the current language table.
     void ApplyLanguage();
     // A level reply (MCS_LEVELS payload) shown on the level meters; a reply

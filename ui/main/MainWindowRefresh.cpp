@@ -22,18 +22,22 @@ constexpr int AllChannels = (1 << ChannelCount) - 1;
 
 } // namespace
 
+void TfmMain::ShowPresetLabels() {
+    const int preset = connection_.CurrentPreset;
+    char number[8];
+    std::snprintf(number, sizeof number, preset >= 1 ? "U%02d" : "F%02d", preset % 100);
+    lbPstNum->SetCaption(number);
+    const char* name = connection_.UnitControl->GetPresetNameChars();
+    lbPstName->SetCaption(korvan::text::FromAnsiField({name, PresetNameLength}));
+}
+
 void TfmMain::RefreshFromModel() {
     LUnitControl& model = *connection_.UnitControl;
     // Before the guard: the band faders go disabled to their rest values.
     editors_->Peq().DeselectPeqBands();
     {
         korvan::sys::FlagScope guard(connection_.Updating);
-        const int preset = connection_.CurrentPreset;
-        char number[8];
-        std::snprintf(number, sizeof number, preset >= 1 ? "U%02d" : "F%02d", preset % 100);
-        lbPstNum->SetCaption(number);
-        const char* name = model.GetPresetNameChars();
-        lbPstName->SetCaption(korvan::text::FromAnsiField({name, PresetNameLength}));
+        ShowPresetLabels();
         if (fmTest != nullptr)
             fmTest->ShowSource(model.GetWorkMode(), model.GetSineFreqIndex());
 

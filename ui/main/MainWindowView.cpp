@@ -184,6 +184,11 @@ void MainWindowView::RefreshFromModel() {
         window_->RefreshFromModel();
 }
 
+void MainWindowView::ShowPresetLabels() {
+    if (window_)
+        window_->ShowPresetLabels();
+}
+
 void MainWindowView::HidePendingGeqCurve() {
     if (!window_)
         return;

@@ -43,6 +43,7 @@ public:
     std::string StatusText() const override;
     bool IsMainWindowVisible() const override;
     void RefreshFromModel() override;
+    void ShowPresetLabels() override;
     void HidePendingGeqCurve() override;
     void MarkOverlayChanged(int ch) override;
     void OnLevelMeters(std::span<const std::uint8_t> payload) override;

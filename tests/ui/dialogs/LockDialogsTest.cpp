@@ -2,6 +2,7 @@
 // password and closes the link 100 ms later; the unlock prompt polls every
 // 100 ms for the unit's answer and gives up after 30 polls.
 
+#include "tests/support/gui/WindowClose.h"
 #include "tests/ui/dialogs/DialogTest.h"
 #include "ui/dialogs/FLockPassWord.h"
 #include "ui/dialogs/FLockSetup.h"
@@ -44,6 +45,28 @@ TEST_F(LockSetupTest, CancelSendsNothingAndTheNextShowOffersTheDefault) {
     Show();
     EXPECT_EQ(dialog->edName->Text(), "8362");
     EXPECT_EQ(dialog->Caption(), "SID_LOCK_TITLE");
+}
+
+// The window manager's close request: as Cancel while nothing was sent; once
+// a password went out the dialog stays until it closes the link itself.
+TEST_F(LockSetupTest, ACloseRequestEndsAsCancelUnlessThePasswordWentOut) {
+    EXPECT_EQ(dialog->BorderIcons(), 0u);
+    Show();
+    korvan::testing::RequestWindowClose(*dialog);
+    ProcessEvents();
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_TRUE(host.sent.empty());
+    EXPECT_EQ(host.linkCloses, 0);
+
+    Show();
+    dialog->btnOK->Click();
+    korvan::testing::RequestWindowClose(*dialog);
+    ProcessEvents();
+    EXPECT_TRUE(dialog->Visible());
+    AdvanceTimers(100);
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_EQ(host.linkCloses, 1);
+    EXPECT_EQ(host.sent.size(), 1u);
 }
 
 TEST_F(LockSetupTest, Picture) {

@@ -1,9 +1,14 @@
 // Opening and saving ".prs" preset files from the File menu, on line against
 // the simulated unit and off line; the file dialogs are scripted.
 
+#include "controls/gdip/CurvyControls.h"
 #include "device/model/PresetFiles.h"
+#include "platform/forms/VirtualKeys.h"
+#include "platform/sys/FlagScope.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/ui/main/MainWindowFixture.h"
+#include "ui/main/editors/CurveEditors.h"
+#include "ui/main/form/Faders.h"
 
 #include <fstream>
 
@@ -120,6 +125,93 @@ TEST_F(PresetFilesTest, SaveNamesTheFileAndReportsAnUnwritableTarget) {
     // Cancelled: nothing is written, nothing shown.
     dialogs->saveAnswers.push_back(std::nullopt);
     EXPECT_EQ(InformationOf([] { fmMain->Save->Click(); }), "");
+}
+
+// The band faders and read-outs show the file's band 1 after a load, so a
+// key step goes on from the file's value rather than the old preset's.
+TEST_F(PresetFilesTest, AfterALoadTheBandFadersShowTheFilesValues) {
+    CreateOffLine();
+    LUnitControl& model = fmMain->Model();
+    const PeqBand old = model.GetPeqBand(0, 0);
+    PeqBand fromFile = old;
+    fromFile.gain = 150; // +3.0 dB
+    fromFile.freq = 170; // 1 kHz
+    {
+        sys::FlagScope guard(fmMain->Connection().Updating);
+        model.SetPeq(0, 0, fromFile, 0);
+    }
+    dialogs->openAnswers.push_back(WriteFile("bands.prs", kPresetFileSize));
+    {
+        sys::FlagScope guard(fmMain->Connection().Updating);
+        model.SetPeq(0, 0, old, 0);
+    }
+    fmMain->RefreshFromModel();
+    EXPECT_EQ(InformationOf([] { fmMain->Open->Click(); }), "");
+    ASSERT_EQ(model.GetPeqBand(0, 0), fromFile);
+
+    auto position = [](const char* name) {
+        mainform::FaderRange range;
+        EXPECT_TRUE(mainform::ReadFaderRange(korvan::testing::Find<TControl>(fmMain, name), range)) << name;
+        return range.position;
+    };
+    EXPECT_EQ(position("isEqGainInA"), 150);
+    EXPECT_EQ(position("isEqFreqInA"), 170);
+    EXPECT_EQ(korvan::testing::Find<TControl>(fmMain, "cvdEqGainInA")->Text(), "+3.0dB");
+    EXPECT_EQ(korvan::testing::Find<TControl>(fmMain, "cvdEqFreqInA")->Text(), "1.00KHz");
+    EXPECT_TRUE(korvan::testing::Find<TControl>(fmMain, "isEqGainInA")->Enabled());
+
+    // One step up on the gain, through the read-out's keys and the EQ timer.
+    input.Click(korvan::testing::Find<TControl>(fmMain, "rzbMenuInA"));
+    ProcessEvents();
+    input.Key(korvan::testing::Find<TCurvyEdit>(fmMain, "cvdEqFreqInA")->Edit(), VK_UP);
+    AdvanceTimers(1);
+    EXPECT_EQ(model.GetPeqBand(0, 0).gain, 151);
+    EXPECT_EQ(model.GetPeqBand(0, 0).freq, 170);
+}
+
+// A link lost while a load's progress window waits for its level reply: the
+// scan dialog opens inside that window's loop, and a reconnect from it shows
+// the connect read's progress as any connect does. The load waits for no
+// level reply of the new link: the read's ALIVE is the only one.
+TEST_F(PresetFilesTest, ALinkLostDuringALoadReconnectsWithTheReadsProgress) {
+    ASSERT_TRUE(ConnectToUnit());
+    pump.Stop();
+    dialogs->openAnswers.push_back(WriteFile("lost.prs", kPresetFileSize));
+    unit.ClearReceived();
+    int loadStateAtScan = -1;
+    bool rescanned = false;
+    std::string readStatus;
+    pump.reactions.push_back([&] {
+        if (!dropped && unit.ReceivedCount() >= 100) {
+            dropped = true;
+            SimFaults faults;
+            faults.dropLink = true;
+            unit.SetFaults(faults);
+        }
+        if (dropped && !rescanned && fmNetwork->Visible() && fmNetwork->btnOK->Enabled()) {
+            rescanned = true;
+            loadStateAtScan = fmMain->Connection().FileLoadState;
+            unit.ClearReceived();
+            fmNetwork->btnOK->Click();
+        }
+        // The read runs faster than the pump moves the clock: the window's
+        // 100 ms are given to it once it is due.
+        TfmMainConnection& core = fmMain->Connection();
+        if (rescanned && core.Online && core.tmProcessShow.Enabled())
+            clock.Advance(100);
+        if (rescanned && readStatus.empty() && fmProcess->Visible())
+            readStatus = fmProcess->StatusBar->Caption();
+    });
+    pump.Start();
+    fmMain->Open->Click();
+    ASSERT_TRUE(pump.RunUntil([&] { return rescanned && ReadEnded() && CountOf(MCS_LEVELS) >= 3; }));
+    EXPECT_EQ(loadStateAtScan, 0);
+    EXPECT_EQ(readStatus, "Upload parameters now , please wait...");
+    EXPECT_EQ(CountOf(MCS_ALIVE), 1u);
+    EXPECT_FALSE(fmProcess->Visible());
+    EXPECT_FALSE(fmProcess->Modal());
+    EXPECT_EQ(fmMain->Connection().FileLoadState, 0);
+    EXPECT_TRUE(fmMain->Connection().Online);
 }
 
 } // namespace

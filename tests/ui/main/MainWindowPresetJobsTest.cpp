@@ -8,6 +8,7 @@
 #include "ui/dialogs/FRecallPreset.h"
 #include "ui/dialogs/FStoreName.h"
 #include "ui/dialogs/FStorePreset.h"
+#include "ui/main/editors/CurveEditors.h"
 
 using namespace korvan;
 using namespace korvan::test;
@@ -78,6 +79,31 @@ TEST_F(PresetJobsTest, StoreToU05SendsTheNameThenTheStoreThenAlive) {
     EXPECT_EQ(fmStorePreset->RowName(4), "Live Stage    ");
     EXPECT_EQ(fmRecallPreset->RowName(5), "Live Stage    ");
     EXPECT_FALSE(fmStorePreset->Visible());
+}
+
+// A store changes the preset's number and name only: every channel keeps
+// the band chosen on it.
+TEST_F(PresetJobsTest, StoreKeepsEveryChannelsChosenBand) {
+    ASSERT_TRUE(ConnectToUnit());
+    pump.Stop();
+    const std::pair<const char*, const char*> chosen[] = {{"rzbMenuInB", "rzbEq4InB"},
+                                                          {"rzbMenuOut3", "rzbEq9Out3"}};
+    for (const auto& [page, band] : chosen) {
+        input.Click(korvan::testing::Find<TControl>(fmMain, page));
+        input.Click(korvan::testing::Find<TControl>(fmMain, band));
+    }
+    editors::PeqBandEditor& peq = fmMain->Editors().Peq();
+    ASSERT_EQ(peq.SelectedBand(1), 3);
+    ASSERT_EQ(peq.SelectedBand(6), 8);
+
+    RunList(fmMain->bStore, 2, "Kept Bands");
+    ASSERT_TRUE(pump.RunUntil([&] { return JobEnded(); }));
+    EXPECT_EQ(fmMain->lbPstNum->Caption(), "U02");
+    EXPECT_EQ(fmMain->lbPstName->Caption(), "Kept Bands    ");
+    EXPECT_EQ(peq.SelectedBand(1), 3);
+    EXPECT_EQ(peq.SelectedBand(6), 8);
+    EXPECT_TRUE(korvan::testing::Find<TRzBmpButton>(fmMain, "rzbEq4InB")->Down());
+    EXPECT_TRUE(korvan::testing::Find<TRzBmpButton>(fmMain, "rzbEq9Out3")->Down());
 }
 
 TEST_F(PresetJobsTest, RecallReadsTheStatePagesOfThePickedPreset) {

@@ -58,6 +58,7 @@ public:
     std::string StatusText() const override { return statusText; }
     bool IsMainWindowVisible() const override { return true; }
     void RefreshFromModel() override { Add("RefreshFromModel"); }
+    void ShowPresetLabels() override { Add("ShowPresetLabels"); }
     void HidePendingGeqCurve() override { Add("HidePendingGeqCurve"); }
     void MarkOverlayChanged(int) override {}
     void OnLevelMeters(std::span<const std::uint8_t>) override { ++levelReplies; }

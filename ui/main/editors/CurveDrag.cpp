@@ -177,6 +177,7 @@ void CurveDrag::DragBand(int ch, int band, int freqIndex, int gainSteps) {
                     .CrossoverType = 0};
     peq_.MarkSelected(ch, band);
     model.SetPeq(ch, band, setting.band, setting.bypass ? 1 : 0);
+    peq_.ShowBandOnMembers(ch, band);
 }
 
 void CurveDrag::DragCorner(int ch, int handle, int freqIndex) {

@@ -1,5 +1,7 @@
 #include "ui/main/editors/PeqBandEditor.h"
 
+#include "ui/main/editors/LinkMembers.h"
+
 #include "controls/panels/BmpButton.h"
 #include "controls/panels/PowerButton.h"
 #include "device/model/LUnitControl.h"
@@ -154,6 +156,31 @@ void PeqBandEditor::SyncGrid(int ch, int band) {
         grid->SetNowIndex(-1);
 }
 
+void PeqBandEditor::ShowModelBand(int ch, int band) {
+    auto* grid = context_.Find<TPeqBandGrid>("peqPeq" + ChannelSuffix(ch));
+    if (grid == nullptr)
+        return;
+    const LUnitControl& model = context_.Model();
+    const PeqBand peq = model.GetPeqBand(ch, band);
+    sys::FlagScope guard(context_.updating);
+    grid->SetEqParamValue(band, float(IndexToFreq(peq.freq)), peq.q, (peq.gain - GainZero) * 0.1, peq.type,
+                          model.IsPeqBandBypassed(ch, band));
+}
+
+void PeqBandEditor::ShowBandOnMembers(int ch, int band) {
+    if (!IsChannel(ch) || band < 0 || band >= BandCount(ch))
+        return;
+    for (int member : LinkMembers(context_.Model(), ch)) {
+        if (member == ch)
+            continue;
+        ShowModelBand(member, band);
+        if (SelectedBand(member) == band) {
+            const BandValues v = ValuesOf(context_.Model().GetPeqBand(member, band));
+            UpdatePeqEdits(member, true, v.freqHz, v.q, v.gainDb);
+        }
+    }
+}
+
 void PeqBandEditor::AttachGrid(int ch) {
     auto* grid = IsChannel(ch) ? context_.Find<TPeqBandGrid>("peqPeq" + ChannelSuffix(ch)) : nullptr;
     if (grid == nullptr)
@@ -256,6 +283,7 @@ BandSetting PeqBandEditor::ApplyBand(int ch, int band, BandSetting setting) {
     curves_.SetBandSection(ch, band, setting);
     ShowBand(ch, band, setting);
     model.SetPeq(ch, band, setting.band, setting.bypass ? 1 : 0);
+    ShowBandOnMembers(ch, band);
     const BandValues v = ValuesOf(setting.band);
     UpdatePeqEdits(ch, true, v.freqHz, v.q, v.gainDb);
     return setting;
@@ -364,8 +392,12 @@ void PeqBandEditor::SteerByKey(int ch, std::uint16_t key) {
     }
 }
 
+// Also under an update guard already up (a preset file's refresh runs under
+// one): the faders must show the values the grid and the model hold, or the
+// next key or fader step would start from another preset's values. The
+// faders move under the guard, so their change handlers stay quiet.
 void PeqBandEditor::UpdatePeqEdits(int ch, bool enabled, double hz, double q, double gainDb) {
-    if (context_.updating || !IsChannel(ch))
+    if (!IsChannel(ch))
         return;
     const std::string suffix = ChannelSuffix(ch);
     auto* freqFader = context_.Find<TControl>("isEqFreq" + suffix);
@@ -426,6 +458,10 @@ void PeqBandEditor::ResetChannel(int ch) {
                                   true);
             model.SetPeq(ch, band, peq, 0);
         }
+    }
+    for (int band = 0; band < BandCount(ch); ++band) {
+        ShowModelBand(ch, band);
+        ShowBandOnMembers(ch, band);
     }
     curves_.BuildPeqCurve(ch);
     SelectBand(ch, 0, false);

@@ -82,7 +82,8 @@ public:
     // display, the model's mask, one record for ch.
     void ToggleBypass(int ch);
     // Every band of ch to the built-in preset's, last band first, each sent
-    // queued and stored over the link group; band 1 selected.
+    // queued and stored over the link group, shown on the group's grids and
+    // ch's curve; band 1 of ch selected. No other channel changes.
     void ResetChannel(int ch);
     // Every band's parameters beside its marker, or not.
     void ShowAll(int ch, bool on);
@@ -95,10 +96,16 @@ public:
     void FocusFrequency(int ch);
     // Band b of ch becomes the selected one without being drawn.
     void MarkSelected(int ch, int band);
+    // Band b as the model holds it on the grids of ch's link group other
+    // than ch's own, and on a member's faders when it is its selected band,
+    // so that an edit on a member starts from the group's values.
+    void ShowBandOnMembers(int ch, int band);
 
 private:
     // The grid shows the selected band (NoBand, then -1: none, no highlight).
     void SyncGrid(int ch, int band);
+    // Row `band` of ch's grid from the model, under the update guard.
+    void ShowModelBand(int ch, int band);
 
     const EditorContext& context_;
     ChannelCurves& curves_;

@@ -332,7 +332,7 @@ constexpr Family Contents[] = {
      .caption = "<S>",
      .colour = ButtonColour,
      .fontColour = clWhite},
-    EQ_BUTTONS("<c>", "rzgFft<c>", Over::Channels, TagFrom::Channel, Kind::PowerButton),
+    EQ_BUTTONS("<c>", "rzgFft<c>", Over::Channels, TagFrom::Channel, Kind::DemoButton),
     {.kind = Kind::PowerButton,
      .name = "vrbEqShowAll<c>",
      .parent = "rzgFft<c>",

@@ -2,6 +2,7 @@
 // values through the EQ timer into the model and the unit, link groups,
 // bypass and reset, off line and on line to the simulated unit.
 
+#include "controls/panels/DemoButton.h"
 #include "controls/panels/PowerButton.h"
 #include "device/model/LUnitControl.h"
 #include "device/protocol/CommandCodes.h"
@@ -10,6 +11,7 @@
 #include "tests/ui/main/editors/EditorsSupport.h"
 #include "ui/curves/MyPEQType8.h"
 #include "ui/dialogs/FPeqRst.h"
+#include "ui/main/form/Faders.h"
 
 #include <functional>
 
@@ -189,7 +191,8 @@ TEST_F(PeqBandEditorTest, BypassCoversTheGroupAndSendsForTheClickedChannel) {
     }
     input.Click(Control<TControl>("rzbMenuInB"));
     ProcessEvents();
-    auto* bypass = Control<TControl>("vrbEqBypassInB");
+    // A plain button: the state lives in the model's mask only.
+    auto* bypass = Control<TVrDemoButton>("vrbEqBypassInB");
     input.Click(bypass);
     ProcessEvents();
     EXPECT_EQ(Model().GetPeqBypassMask(InB) & 0xF, 0b0111);
@@ -242,6 +245,81 @@ TEST_F(PeqBandEditorTest, ResetStoresAndSendsEveryDefaultBandOnce) {
             EXPECT_FALSE(Model().IsPeqBandBypassed(ch, band)) << ch << "/" << band;
         }
     }
+}
+
+// A band stored over a link group shows on the members' grids and faders,
+// so that an edit on a member carries the group's values, not its old ones.
+TEST_F(PeqBandEditorTest, AnEditOnAMemberStartsFromTheGroupsValues) {
+    CreateWindows();
+    Model().SetLinkMask(InA, 0b0011); // InA heads InB
+    Model().SetLinkMask(InB, 0);
+    auto* memberGrid = Control<TMyPEQType8>("peqPeqInB");
+    mainform::FaderRange gain;
+    Move(FaderKind::Gain, InA, 170);
+    EXPECT_EQ(memberGrid->GainStep(0), 50);
+    ASSERT_TRUE(mainform::ReadFaderRange(Control<TControl>("isEqGainInB"), gain));
+    EXPECT_EQ(gain.position, 170);
+    EXPECT_EQ(Control<TControl>("cvdEqGainInB")->Text(), "+5.0dB");
+
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Step steps[] = {
+        {"the member's frequency fader", [&] { Move(FaderKind::Frequency, InB, 200); }},
+        {"the member's grid", [&] { memberGrid->SetQValue(0, 20); }},
+    };
+    for (const Step& step : steps) {
+        step.edit();
+        EXPECT_EQ(Model().GetPeqBand(InA, 0).gain, 170) << step.what;
+        EXPECT_EQ(Model().GetPeqBand(InB, 0).gain, 170) << step.what;
+    }
+    EXPECT_EQ(Model().GetPeqBand(InA, 0).freq, 200);
+    EXPECT_EQ(Model().GetPeqBand(InA, 0).q, 20);
+    // The head's grid shows what its member stored.
+    EXPECT_EQ(Control<TMyPEQType8>("peqPeqInA")->QIndex(0), 20);
+}
+
+// An EQ reset changes its channel and the channels linked with it, and no
+// other channel's band selection.
+TEST_F(PeqBandEditorTest, ResetTouchesOnlyItsChannelAndItsGroup) {
+    CreateWindows();
+    {
+        sys::FlagScope updating(fmMain->Connection().Updating);
+        Model().SetLinkMask(Out1, 0b0011); // Out1 heads Out2
+        Model().SetLinkMask(Out2, 0);
+        for (int band = 0; band < 9; ++band)
+            Model().SetPeq(Out1, band, PeqBand{.gain = 200, .freq = 30, .q = 80, .type = 0}, 0);
+    }
+    fmMain->RefreshFromModel();
+    Peq().SelectBand(InB, 4, false);
+    Peq().SelectBand(Out2, 2, false);
+    Peq().SelectBand(Out1, 6, false);
+    pump.reactions.push_back([] {
+        if (fmPeqRst->Visible())
+            fmPeqRst->btnOK->Click();
+    });
+    pump.Start();
+    fmPeqRst->SetResetChannel(Out1);
+    ShowModalOnce(fmPeqRst);
+    pump.reactions.clear();
+
+    EXPECT_EQ(Peq().SelectedBand(InB), 4);
+    EXPECT_EQ(Peq().SelectedBand(Out2), 2);
+    EXPECT_EQ(Peq().SelectedBand(Out1), 0);
+    for (int ch : {Out1, Out2}) {
+        auto* grid = Control<TMyPEQType8>("peqPeq" + std::string(ch == Out1 ? "Out1" : "Out2"));
+        for (int band = 0; band < 9; ++band) {
+            const PeqBand want = Model().GetDefaultPeqBand(ch, band);
+            EXPECT_EQ(grid->GainStep(band), want.gain - 120) << ch << "/" << band;
+            EXPECT_EQ(grid->QIndex(band), want.q) << ch << "/" << band;
+            EXPECT_EQ(grid->GetTypeValue(band), want.type) << ch << "/" << band;
+        }
+    }
+    // The member's faders show its chosen band as reset.
+    mainform::FaderRange gain;
+    ASSERT_TRUE(mainform::ReadFaderRange(Control<TControl>("isEqGainOut2"), gain));
+    EXPECT_EQ(gain.position, Model().GetDefaultPeqBand(Out2, 2).gain);
 }
 
 } // namespace
