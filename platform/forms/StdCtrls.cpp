@@ -440,14 +440,18 @@ void TEdit::Change() {
 // ---------------------------------------------------------------- TMemo
 
 const TClassInfo& TMemo::StaticClassInfo() {
-    static const TClassInfo info = ClassBuilder<TMemo>("TMemo", &TWinControl::StaticClassInfo())
-                                       .Creator()
-                                       .Property("Lines", &TMemo::Lines, &TMemo::SetLines)
-                                       .Property("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly)
-                                       .Default(false)
-                                       .Property("WantReturns", &TMemo::WantReturns, &TMemo::SetWantReturns)
-                                       .Default(true)
-                                       .Build();
+    static const TClassInfo info =
+        ClassBuilder<TMemo>("TMemo", &TWinControl::StaticClassInfo())
+            .Creator()
+            .Property("Lines", &TMemo::Lines, &TMemo::SetLines)
+            .Property("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly)
+            .Default(false)
+            .Property("WantReturns", &TMemo::WantReturns, &TMemo::SetWantReturns)
+            .Default(true)
+            .Enum("ScrollBars", &TMemo::ScrollBars, &TMemo::SetScrollBars,
+                  {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}, "TScrollStyle")
+            .Default(ssNone)
+            .Build();
     return info;
 }
 
@@ -505,6 +509,18 @@ void TMemo::SetText(const std::string& text) {
 void TMemo::SetReadOnly(bool v) {
     readOnly_ = v;
     Native(this)->setReadOnly(v);
+}
+
+void TMemo::SetScrollBars(TScrollStyle v) {
+    if (v < ssNone || v > ssBoth)
+        return;
+    scrollBars_ = v;
+    const auto policy = [](bool shown) { return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+    Native(this)->setVerticalScrollBarPolicy(policy(v == ssVertical || v == ssBoth));
+    Native(this)->setHorizontalScrollBarPolicy(policy(v == ssHorizontal || v == ssBoth));
+    // Without a horizontal bar long lines wrap at the memo's edge.
+    Native(this)->setLineWrapMode(v == ssHorizontal || v == ssBoth ? QPlainTextEdit::NoWrap
+                                                                   : QPlainTextEdit::WidgetWidth);
 }
 
 // ---------------------------------------------------------------- TButton
@@ -732,12 +748,15 @@ void TRadioButton::KeyDown(std::uint16_t& key, TShiftState shift) {
 // ---------------------------------------------------------------- TListBox
 
 const TClassInfo& TListBox::StaticClassInfo() {
-    static const TClassInfo info = ClassBuilder<TListBox>("TListBox", &TWinControl::StaticClassInfo())
-                                       .Creator()
-                                       .Property("Items", &TListBox::Items, &TListBox::SetItems)
-                                       .Property("ItemIndex", &TListBox::ItemIndex, &TListBox::SetItemIndex)
-                                       .Default(-1)
-                                       .Build();
+    static const TClassInfo info =
+        ClassBuilder<TListBox>("TListBox", &TWinControl::StaticClassInfo())
+            .Creator()
+            .Property("Items", &TListBox::Items, &TListBox::SetItems)
+            .Property("ItemIndex", &TListBox::ItemIndex, &TListBox::SetItemIndex)
+            .Default(-1)
+            .Property("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight)
+            .Default(16)
+            .Build();
     return info;
 }
 
@@ -764,10 +783,26 @@ QWidget* TListBox::CreateWidget() {
     return list;
 }
 
+void TListBox::SetItemHeight(int v) {
+    if (v < 1)
+        return;
+    itemHeight_ = v;
+    ApplyItemHeight();
+}
+
+// Every line gets the stored height, whatever its font would ask for.
+void TListBox::ApplyItemHeight() {
+    QListWidget* list = Native(this);
+    list->setUniformItemSizes(true);
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSizeHint(QSize(-1, itemHeight_));
+}
+
 void TListBox::ItemsChanged() {
     SyncScope sync(syncing_);
     Native(this)->clear();
     Native(this)->addItems(ItemTexts(*items_));
+    ApplyItemHeight();
     if (itemIndex_ >= items_->Count())
         itemIndex_ = -1;
     Native(this)->setCurrentRow(itemIndex_);

@@ -204,6 +204,9 @@ public:
     void SetReadOnly(bool v);
     bool WantReturns() const { return wantReturns_; }
     void SetWantReturns(bool v) { wantReturns_ = v; }
+    // Which scroll bars the memo always shows (none by default).
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle v);
     TNotifyEvent OnChange;
     unsigned GetDlgCode() const override {
         return DLGC_WANTARROWS | DLGC_WANTCHARS | (wantReturns_ ? DLGC_WANTALLKEYS : 0);
@@ -218,6 +221,7 @@ private:
     std::unique_ptr<TStringList> lines_;
     bool readOnly_ = false;
     bool wantReturns_ = true;
+    TScrollStyle scrollBars_ = ssNone;
     bool syncing_ = false;
 };
 
@@ -301,6 +305,9 @@ public:
     int ItemIndex() const { return itemIndex_; }
     // Program-set: no event.
     void SetItemIndex(int index);
+    // The height of every line in pixels (at least 1).
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int v);
     bool NativeWheel() const override { return true; }
     unsigned GetDlgCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 
@@ -309,8 +316,10 @@ protected:
 
 private:
     void ItemsChanged();
+    void ApplyItemHeight();
     std::unique_ptr<TStringList> items_;
     int itemIndex_ = -1;
+    int itemHeight_ = 16;
     bool syncing_ = false;
 };
 

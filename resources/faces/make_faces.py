@@ -20,6 +20,13 @@ narrow strip whose colour changes only along the direction that keeps its
 size on the form (the left pictures change from top to bottom, the right
 ones from left to right).
 
+dialog-*.png and icon-*.png are the secondary windows' pictures: the
+bitmap buttons' up, hot (under the mouse) and down faces, light so that the
+buttons' black captions read on them, with olive corners; the background
+strip stretched over a whole window, light from top to bottom; and the
+message boxes' icons at the left of their frames, drawn on olive, which an
+image leaves see-through.
+
 Run it from anywhere after changing a style; it rewrites its outputs. It
 needs python3-pil.
 """
@@ -134,6 +141,63 @@ BASES = {
 }
 
 
+# The dialogs' button faces: (top, bottom, border) colours per state.
+DIALOG_BUTTON = (97, 30)
+DIALOG_FACES = {
+    "up": ((250, 250, 250), (200, 204, 210), (90, 96, 106)),
+    "hot": ((255, 255, 255), (212, 224, 240), (40, 100, 180)),
+    "down": ((184, 188, 196), (224, 226, 230), (60, 66, 76)),
+}
+
+
+def dialog_button(state):
+    width, height = DIALOG_BUTTON
+    top, bottom, border = DIALOG_FACES[state]
+    image = Image.new("RGB", (width, height), KEY)
+    draw = ImageDraw.Draw(image)
+    for y in range(1, height - 1):
+        draw.line([(1, y), (width - 2, y)], fill=blend(top, bottom, y / max(1, height - 3)))
+    draw.line([(1, 0), (width - 2, 0)], fill=border)
+    draw.line([(1, height - 1), (width - 2, height - 1)], fill=border)
+    draw.line([(0, 1), (0, height - 2)], fill=border)
+    draw.line([(width - 1, 1), (width - 1, height - 2)], fill=border)
+    if state == "down":
+        # Sunken: a shadow along the top and left.
+        draw.line([(1, 1), (width - 2, 1)], fill=(120, 124, 132))
+        draw.line([(1, 1), (1, height - 2)], fill=(120, 124, 132))
+    else:
+        # Raised: lit along the top and left, shaded along the bottom.
+        draw.line([(1, 1), (width - 2, 1)], fill=(255, 255, 255))
+        draw.line([(1, 1), (1, height - 2)], fill=(255, 255, 255))
+        draw.line([(1, height - 2), (width - 2, height - 2)], fill=(150, 154, 162))
+        draw.line([(width - 2, 1), (width - 2, height - 2)], fill=(150, 154, 162))
+    return image
+
+
+def icon(kind):
+    # 73 x 65, a shaded disc with its sign; the rest see-through.
+    width, height = 73, 65
+    image = Image.new("RGB", (width, height), KEY)
+    draw = ImageDraw.Draw(image)
+    cx, cy, r = 36, 32, 28
+    outer, inner = ((20, 70, 150), (70, 140, 220)) if kind == "info" else ((20, 110, 60), (80, 180, 110))
+    for i in range(r, 0, -1):
+        draw.ellipse([(cx - i, cy - i), (cx + i, cy + i)], fill=blend(inner, outer, i / r))
+    white = (255, 255, 255)
+    if kind == "info":
+        draw.ellipse([(cx - 4, 12), (cx + 4, 20)], fill=white)
+        draw.rectangle([(cx - 4, 25), (cx + 4, 50)], fill=white)
+        draw.rectangle([(cx - 8, 25), (cx + 4, 28)], fill=white)
+        draw.rectangle([(cx - 8, 47), (cx + 8, 50)], fill=white)
+    else:
+        # A question mark: the hook, its stem and the dot.
+        draw.arc([(cx - 11, 11), (cx + 11, 33)], 180, 360, fill=white, width=6)
+        draw.arc([(cx - 11, 11), (cx + 11, 33)], 0, 80, fill=white, width=6)
+        draw.rectangle([(cx - 3, 31), (cx + 3, 41)], fill=white)
+        draw.ellipse([(cx - 4, 45), (cx + 4, 53)], fill=white)
+    return image
+
+
 def main():
     for name, (width, height, lit) in STYLES.items():
         face(width, height, False, lit).save(os.path.join(HERE, f"{name}-up.png"), optimize=True)
@@ -143,6 +207,12 @@ def main():
         thumb(state).save(os.path.join(HERE, f"thumb-{state}.png"), optimize=True)
     for name, (width, height, start, end, across) in BASES.items():
         base(width, height, start, end, across).save(os.path.join(HERE, f"{name}.png"), optimize=True)
+    for state in DIALOG_FACES:
+        dialog_button(state).save(os.path.join(HERE, f"dialog-button-{state}.png"), optimize=True)
+    dialog_base = base(8, 256, (240, 242, 246), (192, 198, 210), False)
+    dialog_base.save(os.path.join(HERE, "dialog-base.png"), optimize=True)
+    for kind in ("info", "question"):
+        icon(kind).save(os.path.join(HERE, f"icon-{kind}.png"), optimize=True)
 
 
 if __name__ == "__main__":

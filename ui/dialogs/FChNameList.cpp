@@ -16,8 +16,8 @@ constexpr int Inputs = 4;
 constexpr int RowHeight = 28;
 
 // The stored name of channel ch as the list shows it.
-std::string StoredName(LUnitControl& model, int ch) {
-    return korvan::ShownChannelName({model.GetChannelNameChars(ch), std::size_t(korvan::ChannelNameLength)});
+std::string StoredName(korvan::WindowHost& host, int ch) {
+    return korvan::ShownChannelName({host.GetChannelName(ch), std::size_t(korvan::ChannelNameLength)});
 }
 
 } // namespace
@@ -58,7 +58,7 @@ TfmChNameList::TfmChNameList(TComponent* owner, korvan::WindowHost& host) : Host
 
 void TfmChNameList::FormShow(TObject* /*Sender*/) {
     for (int ch = 0; ch < ChannelCount; ++ch)
-        edMatrixChName[std::size_t(ch)]->SetText(StoredName(host_.Model(), ch));
+        edMatrixChName[std::size_t(ch)]->SetText(StoredName(host_, ch));
     SetCaption(Tr("SID_CH_NAME_LIST"));
     btnOK->SetCaption(Tr("SID_SET"));
     btnCancel->SetCaption(Tr("SID_EXIT"));
@@ -68,7 +68,7 @@ void TfmChNameList::btnOKClick(TObject* /*Sender*/) {
     for (int ch = 0; ch < ChannelCount; ++ch) {
         TEdit* edit = edMatrixChName[std::size_t(ch)];
         const std::string name = korvan::StoredChannelName(edit->Text());
-        const char* stored = host_.Model().GetChannelNameChars(ch);
+        const char* stored = host_.GetChannelName(ch);
         const std::string storedBytes(stored, strnlen(stored, std::size_t(korvan::ChannelNameLength)));
         // Compared in the unit's bytes, up to the first NUL of each.
         if (name.substr(0, strnlen(name.c_str(), name.size())) == storedBytes)

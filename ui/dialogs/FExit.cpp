@@ -1,6 +1,7 @@
 #include "ui/dialogs/FExit.h"
 
 #include "platform/forms/LoadScope.h"
+#include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/ModalWindows.h"
 
 TfmExit* fmExit = nullptr;
@@ -15,19 +16,25 @@ TfmExit::TfmExit(TComponent* owner, korvan::WindowHost& host) : HostedForm(owner
     SetClientWidth(265);
     SetClientHeight(174);
     SetCaption("Information");
+    imBase = scope.Place<TImage>(this, "imBase", 0, 0, ClientWidth(), ClientHeight());
+    imBase->SetAlign(alClient);
+    korvan::dialogs::ShowBackground(*imBase);
     GroupBox1 = scope.Place<TGroupBox>(this, "GroupBox1", 22, 23, 223, 97);
     GroupBox1->SetColor(TColor(0xD8D8D8));
-    lbExit = scope.Place<TLabel>(GroupBox1, "lbExit", 10, 38, 203, 20);
+    Image1 = scope.Place<TImage>(GroupBox1, "Image1", 2, 20, 73, 65);
+    korvan::dialogs::ShowIcon(*Image1, korvan::dialogs::DialogIcon::Question);
+    lbExit = scope.Place<TLabel>(GroupBox1, "lbExit", 66, 44, 150, 20);
     lbExit->SetAutoSize(false);
     lbExit->SetTransparent(true);
     lbExit->SetAlignment(taCenter);
     lbExit->SetCaption("Are you sure to quit ?");
-    btnOK = scope.Place<TButton>(this, "btnOK", 38, 126, 80, 30);
+    btnOK = scope.Place<TRzBmpButton>(this, "btnOK", 38, 126, 80, 30);
+    korvan::dialogs::ShowButtonFaces(*btnOK);
     btnOK->SetCaption("OK");
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
-    btnCancel = scope.Place<TButton>(this, "btnCancel", 146, 126, 80, 30);
+    btnCancel = scope.Place<TRzBmpButton>(this, "btnCancel", 146, 126, 80, 30);
+    korvan::dialogs::ShowButtonFaces(*btnCancel);
     btnCancel->SetCaption("Cancel");
-    btnCancel->SetCancel(true);
     btnCancel->OnClick = [this](TObject* s) { btnExitClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();

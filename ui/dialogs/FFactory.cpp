@@ -1,6 +1,7 @@
 #include "ui/dialogs/FFactory.h"
 
 #include "platform/forms/LoadScope.h"
+#include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/ModalWindows.h"
 
 TfmFactory* fmFactory = nullptr;
@@ -15,19 +16,25 @@ TfmFactory::TfmFactory(TComponent* owner, korvan::WindowHost& host) : HostedForm
     SetClientWidth(361);
     SetClientHeight(174);
     SetCaption("Information");
+    imBase = scope.Place<TImage>(this, "imBase", 0, 0, ClientWidth(), ClientHeight());
+    imBase->SetAlign(alClient);
+    korvan::dialogs::ShowBackground(*imBase);
     GroupBox1 = scope.Place<TGroupBox>(this, "GroupBox1", 20, 18, 317, 95);
     GroupBox1->SetColor(TColor(0xD8D8D8));
-    lbMessage = scope.Place<TLabel>(GroupBox1, "lbMessage", 50, 38, 243, 20);
+    Image1 = scope.Place<TImage>(GroupBox1, "Image1", 2, 20, 73, 65);
+    korvan::dialogs::ShowIcon(*Image1, korvan::dialogs::DialogIcon::Question);
+    lbMessage = scope.Place<TLabel>(GroupBox1, "lbMessage", 70, 42, 243, 20);
     lbMessage->SetAutoSize(false);
     lbMessage->SetTransparent(true);
     lbMessage->SetAlignment(taCenter);
     lbMessage->SetCaption("Are you Sure to Return Factory Default?");
-    btnOK = scope.Place<TButton>(this, "btnOK", 70, 126, 90, 30);
+    btnOK = scope.Place<TRzBmpButton>(this, "btnOK", 70, 126, 90, 30);
+    korvan::dialogs::ShowButtonFaces(*btnOK);
     btnOK->SetCaption("OK");
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
-    bnCancel = scope.Place<TButton>(this, "bnCancel", 200, 126, 90, 30);
+    bnCancel = scope.Place<TRzBmpButton>(this, "bnCancel", 200, 126, 90, 30);
+    korvan::dialogs::ShowButtonFaces(*bnCancel);
     bnCancel->SetCaption("Cancel");
-    bnCancel->SetCancel(true);
     bnCancel->OnClick = [this](TObject* s) { bnCancelClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();

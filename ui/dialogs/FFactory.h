@@ -1,6 +1,8 @@
 #pragma once
 // The confirmation of the unit's factory reset: OK starts the reset.
 
+#include "controls/panels/BmpButton.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "ui/dialogs/HostedForm.h"
 
@@ -8,10 +10,12 @@ class TfmFactory : public korvan::HostedForm {
 public:
     TfmFactory(TComponent* owner, korvan::WindowHost& host);
 
+    TImage* imBase;
     TGroupBox* GroupBox1;
+    TImage* Image1;
     TLabel* lbMessage;
-    TButton* btnOK;
-    TButton* bnCancel;
+    TRzBmpButton* btnOK;
+    TRzBmpButton* bnCancel;
 
     void FormShow(TObject* Sender);
     void btnOKClick(TObject* Sender);

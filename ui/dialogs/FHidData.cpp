@@ -12,7 +12,10 @@ TfmHidData::TfmHidData(TComponent* owner, korvan::WindowHost& host) : HostedForm
     SetClientWidth(1022);
     SetClientHeight(541);
     SetCaption("Hid Data");
+    Font().SetName("MS Sans Serif");
+    Font().SetHeight(-11);
     hbHidData = scope.Place<TListBox>(this, "hbHidData", 0, 0, 1014, 505);
+    hbHidData->SetItemHeight(13);
     bnClear = scope.Place<TButton>(this, "bnClear", 456, 511, 75, 25);
     bnClear->SetCaption("Clear");
     bnClear->OnClick = [this](TObject* s) { bnClearClick(s); };

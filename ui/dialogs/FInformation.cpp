@@ -1,6 +1,7 @@
 #include "ui/dialogs/FInformation.h"
 
 #include "platform/forms/LoadScope.h"
+#include "ui/dialogs/DialogLook.h"
 
 TfmInformation* fmInformation = nullptr;
 
@@ -14,16 +15,21 @@ TfmInformation::TfmInformation(TComponent* owner, korvan::WindowHost& host) : Ho
     SetClientWidth(265);
     SetClientHeight(174);
     SetCaption("Information");
+    imBase = scope.Place<TImage>(this, "imBase", 0, 0, ClientWidth(), ClientHeight());
+    imBase->SetAlign(alClient);
+    korvan::dialogs::ShowBackground(*imBase);
     GroupBox1 = scope.Place<TGroupBox>(this, "GroupBox1", 20, 18, 229, 95);
     GroupBox1->SetColor(TColor(0xD8D8D8));
-    lbMessage = scope.Place<TLabel>(GroupBox1, "lbMessage", 20, 38, 189, 20);
+    Image1 = scope.Place<TImage>(GroupBox1, "Image1", 2, 20, 73, 65);
+    korvan::dialogs::ShowIcon(*Image1, korvan::dialogs::DialogIcon::Information);
+    lbMessage = scope.Place<TLabel>(GroupBox1, "lbMessage", 70, 42, 150, 20);
     lbMessage->SetAutoSize(false);
     lbMessage->SetTransparent(true);
     lbMessage->SetAlignment(taCenter);
     lbMessage->SetCaption("You Must Connect First !!");
-    btnOK = scope.Place<TButton>(this, "btnOK", 80, 126, 97, 30);
+    btnOK = scope.Place<TRzBmpButton>(this, "btnOK", 80, 126, 97, 30);
+    korvan::dialogs::ShowButtonFaces(*btnOK);
     btnOK->SetCaption("OK");
-    btnOK->SetDefault(true);
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();

@@ -2,6 +2,7 @@
 // The information box: one message, written by the caller into lbMessage,
 // and an OK button.
 
+#include "controls/panels/BmpButton.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "ui/dialogs/HostedForm.h"
@@ -10,9 +11,11 @@ class TfmInformation : public korvan::HostedForm {
 public:
     TfmInformation(TComponent* owner, korvan::WindowHost& host);
 
+    TImage* imBase;
     TGroupBox* GroupBox1;
+    TImage* Image1;
     TLabel* lbMessage;
-    TButton* btnOK;
+    TRzBmpButton* btnOK;
 
     void FormShow(TObject* Sender);
     void btnOKClick(TObject* Sender);

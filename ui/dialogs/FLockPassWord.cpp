@@ -5,6 +5,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/LoadScope.h"
+#include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/ModalWindows.h"
 #include "ui/dialogs/PanelPassword.h"
 
@@ -30,17 +31,22 @@ TfmLockPassWord::TfmLockPassWord(TComponent* owner, korvan::WindowHost& host) : 
     SetClientWidth(260);
     SetClientHeight(130);
     SetCaption("UnLock");
+    imBase = scope.Place<TImage>(this, "imBase", 0, 0, ClientWidth(), ClientHeight());
+    imBase->SetAlign(alClient);
+    korvan::dialogs::ShowBackground(*imBase);
     lblLockPassword = scope.Place<TLabel>(this, "lblLockPassword", 20, 24, 110, 20);
+    lblLockPassword->SetTransparent(true);
     lblLockPassword->SetCaption("UnLock Password");
     edName = scope.Place<TEdit>(this, "edName", 140, 20, 90, 24);
     korvan::MakePasswordField(*edName);
     edName->SetPasswordChar('*');
     edName->SetText("****");
-    btnOK = scope.Place<TButton>(this, "btnOK", 30, 76, 90, 30);
+    btnOK = scope.Place<TRzBmpButton>(this, "btnOK", 30, 76, 90, 30);
+    korvan::dialogs::ShowButtonFaces(*btnOK);
     btnOK->SetCaption("OK");
-    btnOK->SetDefault(true);
     btnOK->OnClick = [this](TObject* s) { RzBmpButton1Click(s); };
-    bnCancel = scope.Place<TButton>(this, "bnCancel", 140, 76, 90, 30);
+    bnCancel = scope.Place<TRzBmpButton>(this, "bnCancel", 140, 76, 90, 30);
+    korvan::dialogs::ShowButtonFaces(*bnCancel);
     bnCancel->SetCaption("Cancel");
     bnCancel->OnClick = [this](TObject* s) { bnCancelClick(s); };
     tmCheck = scope.PlaceTimer("tmCheck", CheckIntervalMs, [this] { tmCheckTimer(); });

@@ -3,6 +3,8 @@
 // polls for the unit's answer and, once the unit accepts it, lets the
 // connect read go on; cancelling it drops the link.
 
+#include "controls/panels/BmpButton.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/Timer.h"
 #include "ui/dialogs/HostedForm.h"
@@ -13,10 +15,11 @@ class TfmLockPassWord : public korvan::HostedForm {
 public:
     TfmLockPassWord(TComponent* owner, korvan::WindowHost& host);
 
+    TImage* imBase;
     TLabel* lblLockPassword;
     TEdit* edName;
-    TButton* btnOK;
-    TButton* bnCancel;
+    TRzBmpButton* btnOK;
+    TRzBmpButton* bnCancel;
     TTimer* tmCheck;
     TTimer* tmCmd;
 

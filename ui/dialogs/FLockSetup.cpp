@@ -2,6 +2,7 @@
 
 #include "device/protocol/CommandRecords.h"
 #include "platform/forms/LoadScope.h"
+#include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/ModalWindows.h"
 #include "ui/dialogs/PanelPassword.h"
 
@@ -27,16 +28,21 @@ TfmLockSetup::TfmLockSetup(TComponent* owner, korvan::WindowHost& host) : Hosted
     SetClientWidth(260);
     SetClientHeight(130);
     SetCaption("Lock Setup");
+    imBase = scope.Place<TImage>(this, "imBase", 0, 0, ClientWidth(), ClientHeight());
+    imBase->SetAlign(alClient);
+    korvan::dialogs::ShowBackground(*imBase);
     lblLockPassword = scope.Place<TLabel>(this, "lblLockPassword", 20, 24, 110, 20);
+    lblLockPassword->SetTransparent(true);
     lblLockPassword->SetCaption("Lock Password");
     edName = scope.Place<TEdit>(this, "edName", 140, 20, 90, 24);
     korvan::MakePasswordField(*edName);
     edName->SetText(DefaultPassword);
-    btnOK = scope.Place<TButton>(this, "btnOK", 30, 76, 90, 30);
+    btnOK = scope.Place<TRzBmpButton>(this, "btnOK", 30, 76, 90, 30);
+    korvan::dialogs::ShowButtonFaces(*btnOK);
     btnOK->SetCaption("OK");
-    btnOK->SetDefault(true);
     btnOK->OnClick = [this](TObject* s) { RzBmpButton1Click(s); };
-    btnExit = scope.Place<TButton>(this, "btnExit", 140, 76, 90, 30);
+    btnExit = scope.Place<TRzBmpButton>(this, "btnExit", 140, 76, 90, 30);
+    korvan::dialogs::ShowButtonFaces(*btnExit);
     btnExit->SetCaption("Cancel");
     btnExit->OnClick = [this](TObject* s) { btnExitClick(s); };
     tmClose = scope.PlaceTimer("tmClose", CloseDelayMs, [this] { tmCloseTimer(); });

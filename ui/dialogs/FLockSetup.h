@@ -2,6 +2,8 @@
 // The front-panel lock setup: sends a new four-character password to the
 // unit, then closes the link (the unit locks its panel).
 
+#include "controls/panels/BmpButton.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/Timer.h"
 #include "ui/dialogs/HostedForm.h"
@@ -10,10 +12,11 @@ class TfmLockSetup : public korvan::HostedForm {
 public:
     TfmLockSetup(TComponent* owner, korvan::WindowHost& host);
 
+    TImage* imBase;
     TLabel* lblLockPassword;
     TEdit* edName;
-    TButton* btnOK;
-    TButton* btnExit;
+    TRzBmpButton* btnOK;
+    TRzBmpButton* btnExit;
     TTimer* tmClose;
 
     void FormShow(TObject* Sender);

@@ -11,8 +11,11 @@ TfmMemo::TfmMemo(TComponent* owner, korvan::WindowHost& host) : HostedForm(owner
     SetClientWidth(250);
     SetClientHeight(453);
     SetCaption("Message List");
+    Font().SetName("Tahoma");
+    Font().SetHeight(-11);
     Memo = scope.Place<TMemo>(this, "Memo", 8, 8, 233, 406);
     Memo->Lines()->Add("Memo");
+    Memo->SetScrollBars(ssVertical);
     bnClearMemo = scope.Place<TButton>(this, "bnClearMemo", 80, 422, 75, 25);
     bnClearMemo->SetCaption("Clear");
     bnClearMemo->OnClick = [this](TObject* s) { bnClearMemoClick(s); };

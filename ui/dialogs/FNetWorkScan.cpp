@@ -1,6 +1,7 @@
 #include "ui/dialogs/FNetWorkScan.h"
 
 #include "platform/forms/LoadScope.h"
+#include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/FProcess.h"
 #include "ui/dialogs/ModalWindows.h"
 #include "ui/dialogs/ScanPortOrder.h"
@@ -31,21 +32,29 @@ TfmNetwork::TfmNetwork(TComponent* owner, korvan::WindowHost& host) : HostedForm
     SetClientWidth(359);
     SetClientHeight(150);
     SetCaption("Connect");
+    imBase = scope.Place<TImage>(this, "imBase", 0, 0, ClientWidth(), ClientHeight());
+    imBase->SetAlign(alClient);
+    korvan::dialogs::ShowBackground(*imBase);
     cbCOM = scope.Place<TComboBox>(this, "cbCOM", 0, 0, 80, 22);
     cbCOM->SetVisible(false);
     pbScan = scope.Place<TProgressBar>(this, "pbScan", 16, 48, 327, 18);
     pbScan->SetMax(31);
     pbScan->SetSmooth(true);
     lblScan = scope.Place<TLabel>(this, "lblScan", 16, 18, 250, 20);
+    lblScan->SetTransparent(true);
     lblScan->SetAutoSize(false);
     lblDeviceID = scope.Place<TLabel>(this, "lblDeviceID", 270, 18, 73, 20);
+    lblDeviceID->SetTransparent(true);
     lblDeviceID->SetAutoSize(false);
     lblDeviceID->SetAlignment(taRightJustify);
-    btnOK = scope.Place<TButton>(this, "btnOK", 16, 96, 100, 32);
+    btnOK = scope.Place<TRzBmpButton>(this, "btnOK", 16, 96, 100, 32);
+    korvan::dialogs::ShowButtonFaces(*btnOK);
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
-    btnId = scope.Place<TButton>(this, "btnId", 130, 96, 100, 32);
+    btnId = scope.Place<TRzBmpButton>(this, "btnId", 130, 96, 100, 32);
+    korvan::dialogs::ShowButtonFaces(*btnId);
     btnId->OnClick = [this](TObject* s) { btnIdClick(s); };
-    btnExit = scope.Place<TButton>(this, "btnExit", 243, 96, 100, 32);
+    btnExit = scope.Place<TRzBmpButton>(this, "btnExit", 243, 96, 100, 32);
+    korvan::dialogs::ShowButtonFaces(*btnExit);
     btnExit->OnClick = [this](TObject* s) { btnExitClick(s); };
     tmConnect = scope.PlaceTimer("tmConnect", StepMs, [this] { tmConnectTimer(); });
     tmLinkBroken = scope.PlaceTimer("tmLinkBroken", StepMs, [this] { tmLinkBrokenTimer(); });

@@ -5,6 +5,8 @@
 // one-shot timer, so the main window's link events and the scan's steps
 // never run inside each other.
 
+#include "controls/panels/BmpButton.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/Timer.h"
@@ -16,14 +18,15 @@ class TfmNetwork : public korvan::HostedForm {
 public:
     TfmNetwork(TComponent* owner, korvan::WindowHost& host);
 
+    TImage* imBase;
     // Never visible: its items are this scan's serial port names.
     TComboBox* cbCOM;
     TProgressBar* pbScan;
     TLabel* lblScan;
     TLabel* lblDeviceID;
-    TButton* btnOK;
-    TButton* btnId;
-    TButton* btnExit;
+    TRzBmpButton* btnOK;
+    TRzBmpButton* btnId;
+    TRzBmpButton* btnExit;
     TTimer* tmConnect;
     TTimer* tmLinkBroken;
     TTimer* tmWatchDog;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/FNetworkSetup.h"
 
 #include "platform/forms/LoadScope.h"
+#include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/ModalWindows.h"
 
 #include <string>
@@ -23,6 +24,9 @@ TfmNetworkSetup::TfmNetworkSetup(TComponent* owner, korvan::WindowHost& host) : 
     SetClientWidth(280);
     SetClientHeight(220);
     SetCaption("Setting ID and IP");
+    Image1 = scope.Place<TImage>(this, "Image1", 0, 0, ClientWidth(), ClientHeight());
+    Image1->SetAlign(alClient);
+    korvan::dialogs::ShowBackground(*Image1);
 
     gbIdSetting = scope.Place<TGroupBox>(this, "gbIdSetting", 16, 10, 248, 64);
     gbIdSetting->SetColor(GroupColour);
@@ -58,9 +62,11 @@ TfmNetworkSetup::TfmNetworkSetup(TComponent* owner, korvan::WindowHost& host) : 
         (*dots[i])->SetCaption(".");
     }
 
-    bnSet = scope.Place<TButton>(this, "bnSet", 30, 172, 97, 32);
+    bnSet = scope.Place<TRzBmpButton>(this, "bnSet", 30, 172, 97, 32);
+    korvan::dialogs::ShowButtonFaces(*bnSet);
     bnSet->OnClick = [this](TObject* s) { bnSetClick(s); };
-    bnExit = scope.Place<TButton>(this, "bnExit", 153, 172, 97, 32);
+    bnExit = scope.Place<TRzBmpButton>(this, "bnExit", 153, 172, 97, 32);
+    korvan::dialogs::ShowButtonFaces(*bnExit);
     bnExit->OnClick = [this](TObject* s) { bnExitClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();

@@ -4,6 +4,8 @@
 // the unit; the ID applies at once, the address only while no session is
 // open and only with the manual setting.
 
+#include "controls/panels/BmpButton.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "ui/dialogs/HostedForm.h"
 
@@ -18,6 +20,7 @@ class TfmNetworkSetup : public korvan::HostedForm {
 public:
     TfmNetworkSetup(TComponent* owner, korvan::WindowHost& host);
 
+    TImage* Image1;
     TGroupBox* gbIdSetting;
     TLabel* lbMessage;
     TEdit* edId;
@@ -31,8 +34,8 @@ public:
     TLabel* Label1;
     TLabel* Label2;
     TLabel* Label3;
-    TButton* bnSet;
-    TButton* bnExit;
+    TRzBmpButton* bnSet;
+    TRzBmpButton* bnExit;
 
     // The main menu's handler: enables the fields for the link's state and
     // shows the dialog modally.

@@ -1,6 +1,7 @@
 #include "ui/dialogs/FPeqRst.h"
 
 #include "platform/forms/LoadScope.h"
+#include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/ModalWindows.h"
 
 TfmPeqRst* fmPeqRst = nullptr;
@@ -20,6 +21,9 @@ TfmPeqRst::TfmPeqRst(TComponent* owner, korvan::WindowHost& host) : HostedForm(o
     SetClientWidth(272);
     SetClientHeight(174);
     SetCaption("Information");
+    imBase = scope.Place<TImage>(this, "imBase", 0, 0, ClientWidth(), ClientHeight());
+    imBase->SetAlign(alClient);
+    korvan::dialogs::ShowBackground(*imBase);
     GroupBox1 = scope.Place<TGroupBox>(this, "GroupBox1", 20, 18, 237, 106);
     GroupBox1->SetColor(TColor(0xD8D8D8));
     lbReset = scope.Place<TLabel>(GroupBox1, "lbReset", 12, 48, 215, 16);
@@ -27,12 +31,13 @@ TfmPeqRst::TfmPeqRst(TComponent* owner, korvan::WindowHost& host) : HostedForm(o
     lbReset->SetTransparent(true);
     lbReset->SetAlignment(taCenter);
     lbReset->SetCaption("Are you sure to RESET EQ ?");
-    btnOK = scope.Place<TButton>(this, "btnOK", 46, 130, 80, 30);
+    btnOK = scope.Place<TRzBmpButton>(this, "btnOK", 46, 130, 80, 30);
+    korvan::dialogs::ShowButtonFaces(*btnOK);
     btnOK->SetCaption("OK");
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
-    btnCancel = scope.Place<TButton>(this, "btnCancel", 146, 130, 80, 30);
+    btnCancel = scope.Place<TRzBmpButton>(this, "btnCancel", 146, 130, 80, 30);
+    korvan::dialogs::ShowButtonFaces(*btnCancel);
     btnCancel->SetCaption("Cancel");
-    btnCancel->SetCancel(true);
     btnCancel->OnClick = [this](TObject* s) { btnExitClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();

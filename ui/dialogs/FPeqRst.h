@@ -2,6 +2,8 @@
 // The confirmation of an EQ reset: OK puts the default values back on one
 // channel's PEQ (0..11) or one input's graphic EQ (12 + input).
 
+#include "controls/panels/BmpButton.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "ui/dialogs/HostedForm.h"
 
@@ -9,10 +11,11 @@ class TfmPeqRst : public korvan::HostedForm {
 public:
     TfmPeqRst(TComponent* owner, korvan::WindowHost& host);
 
+    TImage* imBase;
     TGroupBox* GroupBox1;
     TLabel* lbReset;
-    TButton* btnOK;
-    TButton* btnCancel;
+    TRzBmpButton* btnOK;
+    TRzBmpButton* btnCancel;
 
     // The EQ the next OK resets; kept between uses.
     void SetResetChannel(int channel) { ResetChannel = channel; }

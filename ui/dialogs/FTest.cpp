@@ -3,6 +3,7 @@
 #include "device/model/LUnitControl.h"
 #include "device/protocol/CommandRecords.h"
 #include "platform/forms/LoadScope.h"
+#include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/ModalWindows.h"
 
 #include <array>
@@ -27,6 +28,8 @@ TfmTest::TfmTest(TComponent* owner, korvan::WindowHost& host) : HostedForm(owner
     SetClientWidth(282);
     SetClientHeight(208);
     SetCaption("Input Signal Select");
+    imBase = scope.Place<TImage>(this, "imBase", 0, 0, 281, 209);
+    korvan::dialogs::ShowBackground(*imBase);
     GroupBox1 = scope.Place<TGroupBox>(this, "GroupBox1", 24, 16, 233, 135);
     GroupBox1->SetColor(TColor(0xD8D8D8));
     struct Choice {
@@ -57,7 +60,8 @@ TfmTest::TfmTest(TComponent* owner, korvan::WindowHost& host) : HostedForm(owner
         cbSineFreq->Items()->Add(frequency);
     cbSineFreq->SetItemIndex(0);
     cbSineFreq->OnSelect = [this](TObject* s) { cbSineFreqSelect(s); };
-    bnExit = scope.Place<TButton>(this, "bnExit", 88, 160, 97, 32);
+    bnExit = scope.Place<TRzBmpButton>(this, "bnExit", 88, 160, 97, 32);
+    korvan::dialogs::ShowButtonFaces(*bnExit);
     bnExit->SetCaption("OK");
     bnExit->OnClick = [this](TObject* s) { bnExitClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };

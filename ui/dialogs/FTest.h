@@ -4,6 +4,7 @@
 // one of 31 third-octave frequencies). Each choice goes to the unit at once
 // and into the device model.
 
+#include "controls/panels/BmpButton.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "ui/dialogs/HostedForm.h"
@@ -14,13 +15,14 @@ class TfmTest : public korvan::HostedForm {
 public:
     TfmTest(TComponent* owner, korvan::WindowHost& host);
 
+    TImage* imBase;
     TGroupBox* GroupBox1;
     TRadioButton* rbAnalogIn;
     TRadioButton* rbPinkNoise;
     TRadioButton* rbWhiteNoise;
     TRadioButton* rbSineWave;
     TComboBox* cbSineFreq;
-    TButton* bnExit;
+    TRzBmpButton* bnExit;
 
     void FormShow(TObject* Sender);
     void rbAnalogInClick(TObject* Sender);

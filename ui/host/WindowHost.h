@@ -114,6 +114,9 @@ public:
     // `name`: 8 bytes, NUL-padded. Shown on the channel's labels, stored and
     // sent (also when unchanged).
     virtual void SetChannelName(int ch, const std::string& name) = 0;
+    // The 8 name bytes of channel ch in the model's current image:
+    // NUL-padded, with no terminator of their own when all 8 are used.
+    const char* GetChannelName(int ch);
 };
 
 } // namespace korvan

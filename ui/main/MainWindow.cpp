@@ -85,7 +85,6 @@ TfmMain::TfmMain(TComponent* owner, korvan::MainWindowOptions options)
         context, scope, korvan::editors::DynamicsPages{GatePageChannel, CompPageChannel, LimitPageChannel});
     scope.Finish();
     AttachPageHandlers();
-    AttachLinkHandlers();
     AttachPresetHandlers();
     const auto openReset = [](int ch) {
         if (fmPeqRst == nullptr)

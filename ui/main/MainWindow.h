@@ -134,7 +134,21 @@ public:
     void DownloadClick(TObject* Sender);
     void AboutClick(TObject* Sender);
     void ConnectedClick(TObject* Sender);
-    void LanguageClick(TObject* Sender);
+    void LinkClick(TObject* Sender);
+    void CopyClick(TObject* Sender);
+    void LockClick(TObject* Sender);
+    void SettingIDClick(TObject* Sender);
+    void NetworkSetupClick(TObject* Sender);
+    void TestToneClick(TObject* Sender);
+    void ChNameListClick(TObject* Sender);
+    void ChineseSimplifiedClick(TObject* Sender);
+    void EnglishClick(TObject* Sender);
+    void Rs232CodeClick(TObject* Sender);
+    void MemoShowClick(TObject* Sender);
+    void HidDataClick(TObject* Sender);
+    void LockSetupClick(TObject* Sender);
+    void BlockDiagramClick(TObject* Sender);
+    void ConnectHelpClick(TObject* Sender);
     void bStoreClick(TObject* Sender);
     void bRecallClick(TObject* Sender);
     void tmStartConnectTimer();
@@ -149,6 +163,9 @@ public:
     void lbMatrixPhaseOut1Click(TObject* Sender);
     void lbMatrixGateInAClick(TObject* Sender);
     void lbMatrixGeqInAClick(TObject* Sender);
+    // Every block of the diagram: the hand while the mouse is over it.
+    void lbMatrixChNameInAMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void lbMatrixChNameInAMouseLeave(TObject* Sender);
     // The link mask of a channel from the device model.
     int GetChannelLink(int channel);
     // The curve and EQ editors.
@@ -236,8 +253,8 @@ private:
     void BuildControls(korvan::forms::LoadScope& scope);
     // Gives the page buttons and the block diagram their handlers.
     void AttachPageHandlers();
-    // The Link, Copy and Channel Name items open their windows.
-    void AttachLinkHandlers();
+    // The language items' shared body: the item's Tag is the language.
+    void SelectLanguage(TObject* Sender);
     // The preset strip's buttons open the store and recall lists.
     void AttachPresetHandlers();
     // The link window (when there is one) shows the model's grouping, and

@@ -71,12 +71,6 @@ void TfmMain::ShowLinksInDialog() {
     fmLinkSel->RefreshLinkCaptions();
 }
 
-void TfmMain::AttachLinkHandlers() {
-    Link->OnClick = [](TObject*) { korvan::ShowModalOnce(fmLinkSel); };
-    Copy->OnClick = [](TObject*) { korvan::ShowModalOnce(fmCopy); };
-    ChNameList->OnClick = [](TObject*) { korvan::ShowModalOnce(fmChNameList); };
-}
-
 void TfmMain::lbMatrixChNameInAClick(TObject* Sender) {
     auto* label = dynamic_cast<TControl*>(Sender);
     if (label == nullptr || fmChannelName == nullptr)

@@ -3,10 +3,14 @@
 #include "ui/main/MainWindow.h"
 
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Method.h"
 #include "ui/dialogs/FAbout.h"
+#include "ui/dialogs/FChNameList.h"
+#include "ui/dialogs/FCopy.h"
 #include "ui/dialogs/FExit.h"
 #include "ui/dialogs/FFactory.h"
 #include "ui/dialogs/FHidData.h"
+#include "ui/dialogs/FLinkSel.h"
 #include "ui/dialogs/FLockSetup.h"
 #include "ui/dialogs/FMemo.h"
 #include "ui/dialogs/FNetworkSetup.h"
@@ -22,7 +26,7 @@ namespace {
 enum LanguageTag { TagChineseGB = 0, TagChineseBig5 = 1, TagEnglish = 2 };
 
 using Item = TMenuItem* TfmMain::*;
-using Click = void (*)(TfmMain&, TObject*);
+using Click = void (TfmMain::*)(TObject*);
 
 // One item of the main menu: where the window keeps it, its parent (none
 // for the menu bar), name, stored caption, language key, visibility, tag
@@ -38,86 +42,61 @@ struct MenuRow {
     Click click = nullptr;
 };
 
-template <void (TfmMain::*Handler)(TObject*)> void Call(TfmMain& window, TObject* sender) {
-    (window.*Handler)(sender);
-}
-
-template <typename T, T** Window> void ShowModal(TfmMain&, TObject*) {
-    korvan::ShowModalOnce(*Window);
-}
-
-template <typename T, T** Window> void ShowModeless(TfmMain&, TObject*) {
-    if (*Window != nullptr)
-        (*Window)->Show();
-}
-
-void ShowNetworkSetup(TfmMain&, TObject*) {
-    if (fmNetworkSetup != nullptr)
-        fmNetworkSetup->NetworkSetupClick();
-}
-
-// The code table in the language of the window.
-void ShowRs232Code(TfmMain& window, TObject*) {
-    if (window.Connection().Languages.Language == "English")
-        korvan::ShowModalOnce(fmRs232CodeEnglish);
-    else
-        korvan::ShowModalOnce(fmRs232Code);
-}
-
 constexpr bool Hidden = false;
 constexpr Item Bar = nullptr;
 
-// Link, Copy and Channel Name get their handlers with the link windows'.
 constexpr MenuRow MenuRows[] = {
     {&TfmMain::File, Bar, "File", "File", "SID_FILE"},
-    {&TfmMain::Open, &TfmMain::File, "Open", "Open", "SID_OPEN", true, 0, Call<&TfmMain::OpenClick>},
-    {&TfmMain::Save, &TfmMain::File, "Save", "Save", "SID_SAVE", true, 0, Call<&TfmMain::SaveClick>},
+    {&TfmMain::Open, &TfmMain::File, "Open", "Open", "SID_OPEN", true, 0, &TfmMain::OpenClick},
+    {&TfmMain::Save, &TfmMain::File, "Save", "Save", "SID_SAVE", true, 0, &TfmMain::SaveClick},
     {&TfmMain::N1, &TfmMain::File, "N1", "-"},
-    {&TfmMain::Upload, &TfmMain::File, "Upload", "Upload", "SID_UPLOAD", true, 0,
-     Call<&TfmMain::UploadClick>},
+    {&TfmMain::Upload, &TfmMain::File, "Upload", "Upload", "SID_UPLOAD", true, 0, &TfmMain::UploadClick},
     {&TfmMain::Download, &TfmMain::File, "Download", "Download", "SID_DOWNLOAD", true, 0,
-     Call<&TfmMain::DownloadClick>},
+     &TfmMain::DownloadClick},
     {&TfmMain::N2, &TfmMain::File, "N2", "-", nullptr, Hidden},
     {&TfmMain::FactoryDefault, &TfmMain::File, "FactoryDefault", "Factory Default", "SID_RETRUN_FACTORY",
-     Hidden, 0, Call<&TfmMain::FactoryDefaultClick>},
+     Hidden, 0, &TfmMain::FactoryDefaultClick},
     {&TfmMain::N3, &TfmMain::File, "N3", "-"},
-    {&TfmMain::Exit, &TfmMain::File, "Exit", "Exit", "SID_EXIT", true, 0, Call<&TfmMain::ExitClick>},
+    {&TfmMain::Exit, &TfmMain::File, "Exit", "Exit", "SID_EXIT", true, 0, &TfmMain::ExitClick},
 
-    {&TfmMain::Link, Bar, "Link", "Link", "SID_LINK"},
-    {&TfmMain::Copy, Bar, "Copy", "Copy", "SID_COPY"},
-    {&TfmMain::Lock, Bar, "Lock", "Lock", "SID_LOCK", true, 0, ShowModal<TfmLockSetup, &fmLockSetup>},
-    {&TfmMain::SettingID, Bar, "SettingID", "Setting ID", "SID_SET_ID", Hidden},
+    {&TfmMain::Link, Bar, "Link", "Link", "SID_LINK", true, 0, &TfmMain::LinkClick},
+    {&TfmMain::Copy, Bar, "Copy", "Copy", "SID_COPY", true, 0, &TfmMain::CopyClick},
+    {&TfmMain::Lock, Bar, "Lock", "Lock", "SID_LOCK", true, 0, &TfmMain::LockClick},
+    {&TfmMain::SettingID, Bar, "SettingID", "Setting ID", "SID_SET_ID", Hidden, 0, &TfmMain::SettingIDClick},
     {&TfmMain::NetworkSetup, Bar, "NetworkSetup", "Setting ID/IP", "SID_SET_NETWORK", Hidden, 0,
-     ShowNetworkSetup},
-    {&TfmMain::TestTone, Bar, "TestTone", "Test Tone", "SID_TEST_TONE", true, 0, ShowModal<TfmTest, &fmTest>},
-    {&TfmMain::ChNameList, Bar, "ChNameList", "Channel Name", "SID_CH_NAME_LIST"},
+     &TfmMain::NetworkSetupClick},
+    {&TfmMain::TestTone, Bar, "TestTone", "Test Tone", "SID_TEST_TONE", true, 0, &TfmMain::TestToneClick},
+    {&TfmMain::ChNameList, Bar, "ChNameList", "Channel Name", "SID_CH_NAME_LIST", true, 0,
+     &TfmMain::ChNameListClick},
 
     {&TfmMain::LanguageSel, Bar, "LanguageSel", "Language", "SID_LANGUAGE", Hidden},
     {&TfmMain::ChineseSimplified, &TfmMain::LanguageSel, "ChineseSimplified", "Chinese",
-     "SID_CHINESE_SIMPLIFIED", true, TagChineseGB, Call<&TfmMain::LanguageClick>},
+     "SID_CHINESE_SIMPLIFIED", true, TagChineseGB, &TfmMain::ChineseSimplifiedClick},
     {&TfmMain::ChineseTraditional, &TfmMain::LanguageSel, "ChineseTraditional", "Traditional Chinese",
      "SID_CHINESE_TRODITIONAL", Hidden, TagChineseBig5},
     {&TfmMain::English, &TfmMain::LanguageSel, "English", "English", "SID_ENGLISH", true, TagEnglish,
-     Call<&TfmMain::LanguageClick>},
+     &TfmMain::EnglishClick},
 
     {&TfmMain::Help, Bar, "Help", "Help", "SID_HELP"},
     {&TfmMain::Rs232Code, &TfmMain::Help, "Rs232Code", "RS232 Code Table", "SID_RS232_CODE", true, 0,
-     ShowRs232Code},
+     &TfmMain::Rs232CodeClick},
     {&TfmMain::N4, &TfmMain::Help, "N4", "-", nullptr, Hidden},
     {&TfmMain::MemoShow, &TfmMain::Help, "MemoShow", "Message List", nullptr, Hidden, 0,
-     ShowModeless<TfmMemo, &fmMemo>},
+     &TfmMain::MemoShowClick},
     {&TfmMain::HidData, &TfmMain::Help, "HidData", "Frame Monitor", nullptr, Hidden, 0,
-     ShowModeless<TfmHidData, &fmHidData>},
+     &TfmMain::HidDataClick},
     {&TfmMain::N6, &TfmMain::Help, "N6", "-", nullptr, Hidden},
     {&TfmMain::LockSetup, &TfmMain::Help, "LockSetup", "Lock", "SID_LOCK_SETUP", Hidden, 0,
-     ShowModal<TfmLockSetup, &fmLockSetup>},
+     &TfmMain::LockSetupClick},
 
-    {&TfmMain::BlockDiagram, Bar, "BlockDiagram", "Diagram", "SID_BLOCK", Hidden},
+    {&TfmMain::BlockDiagram, Bar, "BlockDiagram", "Diagram", "SID_BLOCK", Hidden, 0,
+     &TfmMain::BlockDiagramClick},
     {&TfmMain::Connect, Bar, "Connect", "Connect", "SID_CONNECT", Hidden},
     {&TfmMain::Connected, &TfmMain::Connect, "Connected", "Connect", "SID_CONNECT", true, 0,
-     Call<&TfmMain::ConnectedClick>},
-    {&TfmMain::ConnectHelp, &TfmMain::Connect, "ConnectHelp", "Connect Help", "SID_CONNECT_HELP", Hidden},
-    {&TfmMain::About, Bar, "About", "About", "SID_ABOUT", true, 0, Call<&TfmMain::AboutClick>},
+     &TfmMain::ConnectedClick},
+    {&TfmMain::ConnectHelp, &TfmMain::Connect, "ConnectHelp", "Connect Help", "SID_CONNECT_HELP", Hidden, 0,
+     &TfmMain::ConnectHelpClick},
+    {&TfmMain::About, Bar, "About", "About", "SID_ABOUT", true, 0, &TfmMain::AboutClick},
 };
 
 } // namespace
@@ -131,7 +110,7 @@ void TfmMain::BuildMenu(korvan::forms::LoadScope& scope) {
         item->SetVisible(row.visible);
         item->SetTag(row.tag);
         if (row.click != nullptr)
-            item->OnClick = [this, click = row.click](TObject* sender) { click(*this, sender); };
+            item->OnClick = korvan::forms::Method(this, row.click);
         (row.parent == nullptr ? MainMenu->Items() : this->*row.parent)->Add(item);
     }
     SetMenu(MainMenu);
@@ -198,7 +177,67 @@ void TfmMain::ConnectedClick(TObject* /*Sender*/) {
     rzbMenuLink->Click();
 }
 
-void TfmMain::LanguageClick(TObject* Sender) {
+void TfmMain::LinkClick(TObject* /*Sender*/) {
+    korvan::ShowModalOnce(fmLinkSel);
+}
+
+void TfmMain::CopyClick(TObject* /*Sender*/) {
+    korvan::ShowModalOnce(fmCopy);
+}
+
+void TfmMain::LockClick(TObject* /*Sender*/) {
+    korvan::ShowModalOnce(fmLockSetup);
+}
+
+void TfmMain::LockSetupClick(TObject* /*Sender*/) {
+    korvan::ShowModalOnce(fmLockSetup);
+}
+
+void TfmMain::NetworkSetupClick(TObject* /*Sender*/) {
+    if (fmNetworkSetup != nullptr)
+        fmNetworkSetup->NetworkSetupClick();
+}
+
+void TfmMain::TestToneClick(TObject* /*Sender*/) {
+    korvan::ShowModalOnce(fmTest);
+}
+
+void TfmMain::ChNameListClick(TObject* /*Sender*/) {
+    korvan::ShowModalOnce(fmChNameList);
+}
+
+// The code table in the language of the window.
+void TfmMain::Rs232CodeClick(TObject* /*Sender*/) {
+    if (connection_.Languages.Language == "English")
+        korvan::ShowModalOnce(fmRs232CodeEnglish);
+    else
+        korvan::ShowModalOnce(fmRs232Code);
+}
+
+void TfmMain::MemoShowClick(TObject* /*Sender*/) {
+    if (fmMemo != nullptr)
+        fmMemo->Show();
+}
+
+void TfmMain::HidDataClick(TObject* /*Sender*/) {
+    if (fmHidData != nullptr)
+        fmHidData->Show();
+}
+
+// Hidden items that do nothing when shown.
+void TfmMain::SettingIDClick(TObject* /*Sender*/) {}
+void TfmMain::BlockDiagramClick(TObject* /*Sender*/) {}
+void TfmMain::ConnectHelpClick(TObject* /*Sender*/) {}
+
+void TfmMain::ChineseSimplifiedClick(TObject* Sender) {
+    SelectLanguage(Sender);
+}
+
+void TfmMain::EnglishClick(TObject* Sender) {
+    SelectLanguage(Sender);
+}
+
+void TfmMain::SelectLanguage(TObject* Sender) {
     auto* item = dynamic_cast<TMenuItem*>(Sender);
     if (item == nullptr)
         return;

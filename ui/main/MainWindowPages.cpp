@@ -4,6 +4,7 @@
 #include "ui/main/MainWindow.h"
 
 #include "controls/panels/BmpButton.h"
+#include "platform/forms/Method.h"
 #include "ui/curves/LMyFFTDrawHpLp6dB.h"
 #include "ui/main/form/FormTable.h"
 #include "ui/main/form/PageNames.h"
@@ -69,39 +70,51 @@ int TfmMain::GetChannelLink(int channel) {
 void TfmMain::AttachPageHandlers() {
     for (int p = 0; p < PageCount; ++p)
         if (auto* button = Named(*this, "rzbMenu" + PageSuffix(p)))
-            button->OnClick = [this](TObject* s) { rzbMenuInAClick(s); };
+            button->OnClick = korvan::forms::Method(this, &TfmMain::rzbMenuInAClick);
     for (const DiagramBlock& block : DiagramBlocks) {
         const Family family{.kind = Kind::Existing, .name = block.name, .parent = "", .over = block.over};
         for (const Instance& at : Instances(family)) {
             auto* label = Named(*this, Expand(block.name, at));
             if (label == nullptr)
                 continue;
-            label->SetCursor(crHandPoint);
+            label->OnMouseMove = korvan::forms::Method(this, &TfmMain::lbMatrixChNameInAMouseMove);
+            label->OnMouseLeave = korvan::forms::Method(this, &TfmMain::lbMatrixChNameInAMouseLeave);
             switch (block.opens) {
             case Opens::ChannelName:
-                label->OnClick = [this](TObject* s) { lbMatrixChNameInAClick(s); };
+                label->OnClick = korvan::forms::Method(this, &TfmMain::lbMatrixChNameInAClick);
                 break;
             case Opens::ChannelPage:
-                label->OnClick = [this](TObject* s) { lbMatrixHpLpInAClick(s); };
+                label->OnClick = korvan::forms::Method(this, &TfmMain::lbMatrixHpLpInAClick);
                 break;
             case Opens::Delay:
-                label->OnClick = [this](TObject* s) { lbMatrixDelayInAClick(s); };
+                label->OnClick = korvan::forms::Method(this, &TfmMain::lbMatrixDelayInAClick);
                 break;
             case Opens::Comp:
-                label->OnClick = [this](TObject* s) { lbMatrixCompOut1Click(s); };
+                label->OnClick = korvan::forms::Method(this, &TfmMain::lbMatrixCompOut1Click);
                 break;
             case Opens::Limit:
-                label->OnClick = [this](TObject* s) { lbMatrixPhaseOut1Click(s); };
+                label->OnClick = korvan::forms::Method(this, &TfmMain::lbMatrixPhaseOut1Click);
                 break;
             case Opens::Gate:
-                label->OnClick = [this](TObject* s) { lbMatrixGateInAClick(s); };
+                label->OnClick = korvan::forms::Method(this, &TfmMain::lbMatrixGateInAClick);
                 break;
             case Opens::Geq:
-                label->OnClick = [this](TObject* s) { lbMatrixGeqInAClick(s); };
+                label->OnClick = korvan::forms::Method(this, &TfmMain::lbMatrixGeqInAClick);
                 break;
             }
         }
     }
+}
+
+// A block shows the hand while the mouse is over it.
+void TfmMain::lbMatrixChNameInAMouseMove(TObject* Sender, TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    if (auto* label = dynamic_cast<TControl*>(Sender))
+        label->SetCursor(crHandPoint);
+}
+
+void TfmMain::lbMatrixChNameInAMouseLeave(TObject* Sender) {
+    if (auto* label = dynamic_cast<TControl*>(Sender))
+        label->SetCursor(crDefault);
 }
 
 void TfmMain::rzbMenuInAClick(TObject* Sender) {

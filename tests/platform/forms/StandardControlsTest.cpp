@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -241,6 +243,51 @@ TEST_F(StandardControls, AStreamedScrollPositionWaitsForTheContent) {
     EXPECT_EQ(box.VertScrollBar()->Position(), 40);
     EXPECT_EQ(box.VertScrollBar()->Increment(), 20);
     EXPECT_EQ(inner->Top(), -40);
+}
+
+TEST_F(StandardControls, AMemoShowsTheScrollBarsItsStyleNames) {
+    struct Case {
+        const char* style;
+        TScrollStyle expected;
+        bool vertical, horizontal;
+    };
+    for (const Case& c :
+         {Case{"ssNone", ssNone, false, false}, Case{"ssVertical", ssVertical, true, false},
+          Case{"ssHorizontal", ssHorizontal, false, true}, Case{"ssBoth", ssBoth, true, true}}) {
+        SCOPED_TRACE(c.style);
+        TMemo memo(nullptr);
+        korvan::forms::ReadComponentText(std::string("object Memo: TMemo\n Width = 120\n Height = 80\n"
+                                                     " ScrollBars = ") +
+                                             c.style + "\nend",
+                                         &memo);
+        EXPECT_EQ(memo.ScrollBars(), c.expected);
+        // A short text: the bars show because the style says so, not
+        // because the text needs them.
+        memo.Lines()->Add("short");
+        memo.SetParent(form.get());
+        ShowForm(form.get());
+        auto* edit = static_cast<QPlainTextEdit*>(memo.Widget());
+        EXPECT_EQ(edit->verticalScrollBar()->isVisible(), c.vertical);
+        EXPECT_EQ(edit->horizontalScrollBar()->isVisible(), c.horizontal);
+        memo.SetParent(nullptr);
+    }
+}
+
+TEST_F(StandardControls, AListBoxSpacesItsLinesByItsItemHeight) {
+    auto* list = Add<TListBox>(10, 10);
+    list->SetBounds(10, 10, 200, 150);
+    list->SetItemHeight(13);
+    list->Items()->Add("first");
+    list->Items()->Add("second");
+    list->SetItemHeight(0); // refused: a line is at least one pixel high
+    EXPECT_EQ(list->ItemHeight(), 13);
+    // Lines added after the height was set take it too.
+    list->Items()->Add("third");
+    ShowForm(form.get());
+    auto* widget = static_cast<QListWidget*>(list->Widget());
+    ASSERT_EQ(widget->count(), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(widget->visualItemRect(widget->item(row)).top(), row * 13) << row;
 }
 
 TEST_F(StandardControls, PageControlShowsOnePageAtATime) {

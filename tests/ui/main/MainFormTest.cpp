@@ -10,6 +10,8 @@
 #include "controls/plot/plots/XYPlot.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/Method.h"
 #include "tests/ui/main/MainWindowFixture.h"
 #include "ui/curves/MyPEQType8.h"
 #include "ui/main/form/Faders.h"
@@ -52,6 +54,71 @@ protected:
         return korvan::testing::SavePng(korvan::testing::Grab(fmMain), name);
     }
 };
+
+// The events call the window's handlers by their names.
+TEST_F(MainFormTest, MenuItemsAndDiagramBlocksCallTheirNamedHandlers) {
+    using Handler = void (TfmMain::*)(TObject*);
+    struct Item {
+        const char* name;
+        Handler handler;
+    };
+    for (const Item& item :
+         std::initializer_list<Item>{{"Open", &TfmMain::OpenClick},
+                                     {"Save", &TfmMain::SaveClick},
+                                     {"Upload", &TfmMain::UploadClick},
+                                     {"Download", &TfmMain::DownloadClick},
+                                     {"FactoryDefault", &TfmMain::FactoryDefaultClick},
+                                     {"Exit", &TfmMain::ExitClick},
+                                     {"Link", &TfmMain::LinkClick},
+                                     {"Copy", &TfmMain::CopyClick},
+                                     {"Lock", &TfmMain::LockClick},
+                                     {"SettingID", &TfmMain::SettingIDClick},
+                                     {"NetworkSetup", &TfmMain::NetworkSetupClick},
+                                     {"TestTone", &TfmMain::TestToneClick},
+                                     {"ChNameList", &TfmMain::ChNameListClick},
+                                     {"ChineseSimplified", &TfmMain::ChineseSimplifiedClick},
+                                     {"English", &TfmMain::EnglishClick},
+                                     {"Rs232Code", &TfmMain::Rs232CodeClick},
+                                     {"MemoShow", &TfmMain::MemoShowClick},
+                                     {"HidData", &TfmMain::HidDataClick},
+                                     {"LockSetup", &TfmMain::LockSetupClick},
+                                     {"BlockDiagram", &TfmMain::BlockDiagramClick},
+                                     {"Connected", &TfmMain::ConnectedClick},
+                                     {"ConnectHelp", &TfmMain::ConnectHelpClick},
+                                     {"About", &TfmMain::AboutClick}}) {
+        auto* menuItem = dynamic_cast<TMenuItem*>(fmMain->FindComponent(item.name));
+        ASSERT_NE(menuItem, nullptr) << item.name;
+        EXPECT_TRUE(forms::CallsMethod(menuItem->OnClick, fmMain, item.handler)) << item.name;
+    }
+    // Items without a handler stay so.
+    for (const char* name : {"ChineseTraditional", "N1", "LanguageSel"})
+        EXPECT_FALSE(dynamic_cast<TMenuItem*>(fmMain->FindComponent(name))->OnClick) << name;
+
+    struct Block {
+        const char* label;
+        Handler click;
+    };
+    for (const Block& block :
+         std::initializer_list<Block>{{"lbMatrixChNameInA", &TfmMain::lbMatrixChNameInAClick},
+                                      {"lbMatrixChNameOut8", &TfmMain::lbMatrixChNameInAClick},
+                                      {"lbMatrixPeqOut5", &TfmMain::lbMatrixHpLpInAClick},
+                                      {"lbMatrixDelayOut2", &TfmMain::lbMatrixDelayInAClick},
+                                      {"lbMatrixCompOut4", &TfmMain::lbMatrixCompOut1Click},
+                                      {"lbMatrixPhaseOut1", &TfmMain::lbMatrixPhaseOut1Click},
+                                      {"lbMatrixGateInD", &TfmMain::lbMatrixGateInAClick},
+                                      {"lbMatrixGeqInC", &TfmMain::lbMatrixGeqInAClick}}) {
+        TControl* label = C(block.label);
+        EXPECT_TRUE(forms::CallsMethod(label->OnClick, fmMain, block.click)) << block.label;
+        EXPECT_TRUE(forms::CallsMethod(label->OnMouseMove, fmMain, &TfmMain::lbMatrixChNameInAMouseMove))
+            << block.label;
+        EXPECT_TRUE(forms::CallsMethod(label->OnMouseLeave, fmMain, &TfmMain::lbMatrixChNameInAMouseLeave))
+            << block.label;
+    }
+    for (const char* page : {"InA", "Out8", "Gain", "Geq"})
+        EXPECT_TRUE(
+            forms::CallsMethod(C(std::string("rzbMenu") + page)->OnClick, fmMain, &TfmMain::rzbMenuInAClick))
+            << page;
+}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -367,7 +434,12 @@ TEST_F(MainFormTest, BlockDiagramLeadsToThePages) {
         ClickPage("Matrix");
         Button("rzbMenuMatrix")->SetDown(true);
         ASSERT_TRUE(Shows("Matrix"));
-        EXPECT_EQ(C(c.label)->Cursor(), crHandPoint);
+        // The hand while the mouse is over a block, the arrow once it left.
+        TControl* label = C(c.label);
+        label->OnMouseMove(label, 0, 2, 2);
+        EXPECT_EQ(label->Cursor(), crHandPoint);
+        label->OnMouseLeave(label);
+        EXPECT_EQ(label->Cursor(), crDefault);
         C(c.label)->Click();
         EXPECT_EQ(fmMain->CurrentPage, c.current);
         EXPECT_TRUE(Shows(c.page));

@@ -4,6 +4,8 @@
 #include "controls/plot/plots/XYPlot.h"
 #include "device/model/LUnitControl.h"
 #include "platform/forms/ComCtrls.h"
+#include "platform/forms/Method.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/forms/Timer.h"
 #include "platform/sys/FlagScope.h"
 #include "ui/main/editors/DynamicsCurves.h"
@@ -60,72 +62,231 @@ int FaderPosition(const TControl* fader) {
 
 DynamicsEditor::DynamicsEditor(const EditorContext& context, forms::LoadScope& scope, DynamicsPages pages)
     : context_(context), pages_(pages),
-      compTimer_(*scope.PlaceTimer("tmCompDisp", 1, [this] { CompTimer(); })),
-      limitTimer_(*scope.PlaceTimer("tmLimitDisp", 1, [this] { LimitTimer(); })) {}
+      compTimer_(*scope.PlaceTimer("tmCompDisp", 1, [this] { tmCompDispTimer(); })),
+      limitTimer_(*scope.PlaceTimer("tmLimitDisp", 1, [this] { tmLimitDispTimer(); })) {}
 
 int& DynamicsEditor::PageOf(Dynamics kind) {
     return kind == Dynamics::Gate ? pages_.gate : kind == Dynamics::Comp ? pages_.comp : pages_.limit;
 }
 
 void DynamicsEditor::AttachHandlers() {
-    for (Dynamics kind : {Dynamics::Gate, Dynamics::Comp, Dynamics::Limit}) {
-        const int first = kind == Dynamics::Gate ? 0 : FirstOutput;
-        const int count = kind == Dynamics::Gate ? GateChannels : OutputChannels;
-        const auto rows = DynamicsRows(kind);
-        for (int ch = first; ch < first + count; ++ch)
-            for (int k = 0; k < int(rows.size()); ++k) {
-                const DynamicsRow& row = rows[std::size_t(k)];
-                const std::string suffix = ChannelSuffix(ch);
-                if (row.upDown) {
-                    if (auto* upDown = context_.Find<TUpDown>(std::string("ud") + row.name + suffix))
-                        upDown->OnChangingEx = [this, kind, ch, k](TObject*, bool&, int v, TUpDownDirection) {
-                            ParameterChanged(kind, ch, k, v);
-                        };
-                } else {
-                    mainform::OnFaderChange(context_.Find<TControl>(std::string("is") + row.name + suffix),
-                                            [this, kind, ch, k](int v) { ParameterChanged(kind, ch, k, v); });
-                }
-            }
-    }
+    BindChanges();
     BindEntries();
     BindMouseDowns();
 }
 
-// Pressing a control of a channel shows that channel's curve. The gate's
-// faders other than hold, and the attack and release edits of InB to InD,
-// are left unbound on purpose: the page keeps its channel when they are
-// pressed.
-void DynamicsEditor::BindMouseDowns() {
-    const auto bind = [this](const std::string& name, void (DynamicsEditor::*draw)(int), int ch) {
-        const auto press = [this, draw, ch](TObject*, TMouseButton, TShiftState, int, int) {
-            (this->*draw)(ch);
-        };
-        // An edit reports the presses on its text box through its own event.
-        if (auto* edit = context_.Find<TCurvyEdit>(name))
-            edit->OnMouseDown = press;
-        else if (auto* control = context_.Find<TControl>(name))
-            control->OnMouseDown = press;
-    };
-    for (int ch = FirstOutput; ch < FirstOutput + OutputChannels; ++ch) {
-        const std::string n = ChannelSuffix(ch);
-        for (const char* name : {"Threshold", "Attack", "Release"}) {
-            bind(std::string("isComp") + name + n, &DynamicsEditor::DrawCompCurve, ch);
-            bind(std::string("isLimit") + name + n, &DynamicsEditor::DrawLimitCurve, ch);
+namespace {
+
+using FaderHandler = void (DynamicsEditor::*)(TObject*);
+using UpDownHandler = void (DynamicsEditor::*)(TObject*, bool&, int, TUpDownDirection);
+
+// The change handler of each row of the three pages, by parameter index.
+struct ChangeBinding {
+    Dynamics kind;
+    FaderHandler fader;
+    UpDownHandler upDown;
+};
+
+constexpr ChangeBinding ChangeBindings[] = {
+    {Dynamics::Comp, &DynamicsEditor::isCompThresholdOut1Change, nullptr},
+    {Dynamics::Comp, &DynamicsEditor::isCompAttackOut1Change, nullptr},
+    {Dynamics::Comp, &DynamicsEditor::isCompReleaseOut1Change, nullptr},
+    {Dynamics::Comp, nullptr, &DynamicsEditor::udCompRatioOut1ChangingEx},
+    {Dynamics::Comp, nullptr, &DynamicsEditor::udCompKneeOut1ChangingEx},
+    {Dynamics::Limit, &DynamicsEditor::isLimitThresholdOut1Change, nullptr},
+    {Dynamics::Limit, &DynamicsEditor::isLimitAttackOut1Change, nullptr},
+    {Dynamics::Limit, &DynamicsEditor::isLimitReleaseOut1Change, nullptr},
+    {Dynamics::Limit, nullptr, &DynamicsEditor::udLimitKneeOut1ChangingEx},
+    {Dynamics::Gate, &DynamicsEditor::isGateThresholdInAChange, nullptr},
+    {Dynamics::Gate, &DynamicsEditor::isGateAttackInAChange, nullptr},
+    {Dynamics::Gate, &DynamicsEditor::isGateReleaseInAChange, nullptr},
+    {Dynamics::Gate, &DynamicsEditor::isGateHoldInAChange, nullptr},
+};
+
+} // namespace
+
+// The rows of a page follow its parameter indices, so the k-th binding of
+// a kind is parameter k's.
+void DynamicsEditor::BindChanges() {
+    for (Dynamics kind : {Dynamics::Gate, Dynamics::Comp, Dynamics::Limit}) {
+        const int first = kind == Dynamics::Gate ? 0 : FirstOutput;
+        const int count = kind == Dynamics::Gate ? GateChannels : OutputChannels;
+        const auto rows = DynamicsRows(kind);
+        int k = 0;
+        for (const ChangeBinding& binding : ChangeBindings) {
+            if (binding.kind != kind)
+                continue;
+            const std::string prefix = std::string(binding.upDown ? "ud" : "is") + rows[std::size_t(k)].name;
+            for (int ch = first; ch < first + count; ++ch) {
+                if (binding.upDown) {
+                    if (auto* upDown = context_.Find<TUpDown>(prefix + ChannelSuffix(ch)))
+                        upDown->OnChangingEx = forms::Method(this, binding.upDown);
+                } else {
+                    mainform::BindFaderChange(context_.Find<TControl>(prefix + ChannelSuffix(ch)),
+                                              forms::Method(this, binding.fader));
+                }
+            }
+            ++k;
         }
-        for (const char* name : {"Threshold", "Ratio", "Attack", "Release", "Knee"})
-            bind(std::string("cvdComp") + name + n, &DynamicsEditor::DrawCompCurve, ch);
-        for (const char* name : {"Threshold", "Attack", "Release", "Knee"})
-            bind(std::string("cvdLimit") + name + n, &DynamicsEditor::DrawLimitCurve, ch);
-        bind("lbComp" + n, &DynamicsEditor::DrawCompCurve, ch);
-        bind("lbLimit" + n, &DynamicsEditor::DrawLimitCurve, ch);
     }
-    for (int ch = 0; ch < GateChannels; ++ch) {
-        const std::string x = ChannelSuffix(ch);
-        for (const char* name : {"cvdGateThreshold", "isGateHold", "lbGate"})
-            bind(name + x, &DynamicsEditor::DrawGateCurve, ch);
+}
+
+void DynamicsEditor::FaderChanged(Dynamics kind, int k, TObject* Sender) {
+    auto* fader = dynamic_cast<TControl*>(Sender);
+    mainform::FaderRange range;
+    if (context_.updating || !mainform::ReadFaderRange(fader, range))
+        return;
+    ParameterChanged(kind, fader->Tag(), k, range.position);
+}
+
+void DynamicsEditor::UpDownChanging(Dynamics kind, int k, TObject* Sender, int NewValue) {
+    if (auto* upDown = dynamic_cast<TUpDown*>(Sender))
+        ParameterChanged(kind, upDown->Tag(), k, NewValue);
+}
+
+void DynamicsEditor::udCompRatioOut1ChangingEx(TObject* Sender, bool& /*AllowChange*/, int NewValue,
+                                               TUpDownDirection /*Direction*/) {
+    UpDownChanging(Dynamics::Comp, 3, Sender, NewValue);
+}
+
+void DynamicsEditor::udCompKneeOut1ChangingEx(TObject* Sender, bool& /*AllowChange*/, int NewValue,
+                                              TUpDownDirection /*Direction*/) {
+    UpDownChanging(Dynamics::Comp, 4, Sender, NewValue);
+}
+
+void DynamicsEditor::udLimitKneeOut1ChangingEx(TObject* Sender, bool& /*AllowChange*/, int NewValue,
+                                               TUpDownDirection /*Direction*/) {
+    UpDownChanging(Dynamics::Limit, 3, Sender, NewValue);
+}
+
+namespace {
+
+using MouseHandler = void (DynamicsEditor::*)(TObject*, TMouseButton, TShiftState, int, int);
+
+// The controls whose press shows their channel's curve: the name before
+// the channel suffix, the channels, and the handler. The gate's faders
+// other than hold, and the attack and release edits of InB to InD, are
+// left unbound on purpose: the page keeps its channel when they are
+// pressed.
+struct PressBinding {
+    const char* name;
+    bool outputs;
+    bool firstOnly;
+    MouseHandler handler;
+};
+
+constexpr PressBinding PressBindings[] = {
+    {"isCompThreshold", true, false, &DynamicsEditor::isCompThresholdOut1MouseDown},
+    {"isCompAttack", true, false, &DynamicsEditor::isCompThresholdOut1MouseDown},
+    {"isCompRelease", true, false, &DynamicsEditor::isCompThresholdOut1MouseDown},
+    {"cvdCompThreshold", true, false, &DynamicsEditor::cvdCompThresholdOut1MouseDown},
+    {"cvdCompRatio", true, false, &DynamicsEditor::cvdCompThresholdOut1MouseDown},
+    {"cvdCompAttack", true, false, &DynamicsEditor::cvdCompThresholdOut1MouseDown},
+    {"cvdCompRelease", true, false, &DynamicsEditor::cvdCompThresholdOut1MouseDown},
+    {"cvdCompKnee", true, false, &DynamicsEditor::cvdCompThresholdOut1MouseDown},
+    {"lbComp", true, false, &DynamicsEditor::lbCompOut1MouseDown},
+    {"isLimitThreshold", true, false, &DynamicsEditor::isLimitThresholdOut1MouseDown},
+    {"isLimitAttack", true, false, &DynamicsEditor::isLimitThresholdOut1MouseDown},
+    {"isLimitRelease", true, false, &DynamicsEditor::isLimitThresholdOut1MouseDown},
+    {"cvdLimitThreshold", true, false, &DynamicsEditor::cvdLimitThresholdOut1MouseDown},
+    {"cvdLimitAttack", true, false, &DynamicsEditor::cvdLimitThresholdOut1MouseDown},
+    {"cvdLimitRelease", true, false, &DynamicsEditor::cvdLimitThresholdOut1MouseDown},
+    {"cvdLimitKnee", true, false, &DynamicsEditor::cvdLimitThresholdOut1MouseDown},
+    {"lbLimit", true, false, &DynamicsEditor::lbLimitOut1MouseDown},
+    {"cvdGateThreshold", false, false, &DynamicsEditor::cvdGateThresholdInAMouseDown},
+    {"isGateHold", false, false, &DynamicsEditor::isGateThresholdInAMouseDown},
+    {"lbGate", false, false, &DynamicsEditor::lbGateInAMouseDown},
+    {"cvdGateAttack", false, true, &DynamicsEditor::cvdGateAttackInAMouseDown},
+    {"cvdGateRelease", false, true, &DynamicsEditor::cvdGateReleaseInAMouseDown},
+};
+
+} // namespace
+
+void DynamicsEditor::BindMouseDowns() {
+    for (const PressBinding& binding : PressBindings) {
+        const int first = binding.outputs ? FirstOutput : 0;
+        const int count = binding.firstOnly ? 1 : binding.outputs ? OutputChannels : GateChannels;
+        for (int ch = first; ch < first + count; ++ch) {
+            const std::string name = binding.name + ChannelSuffix(ch);
+            // An edit reports the presses on its text box through its own
+            // event.
+            if (auto* edit = context_.Find<TCurvyEdit>(name))
+                edit->OnMouseDown = forms::Method(this, binding.handler);
+            else if (auto* control = context_.Find<TControl>(name))
+                control->OnMouseDown = forms::Method(this, binding.handler);
+        }
     }
-    bind("cvdGateAttackInA", &DynamicsEditor::DrawGateCurve, 0);
-    bind("cvdGateReleaseInA", &DynamicsEditor::DrawGateCurve, 0);
+}
+
+int DynamicsEditor::PressedFader(TObject* Sender) const {
+    auto* control = dynamic_cast<TControl*>(Sender);
+    mainform::FaderRange range;
+    return mainform::ReadFaderRange(control, range) ? control->Tag() : -1;
+}
+
+int DynamicsEditor::PressedEdit(TObject* Sender) const {
+    auto* edit = dynamic_cast<TCurvyEdit*>(Sender);
+    return edit != nullptr ? edit->Tag() : -1;
+}
+
+int DynamicsEditor::PressedLabel(TObject* Sender) const {
+    auto* label = dynamic_cast<TLabel*>(Sender);
+    return label != nullptr ? label->Tag() : -1;
+}
+
+void DynamicsEditor::isCompThresholdOut1MouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+    if (const int ch = PressedFader(Sender); ch >= 0)
+        DrawCompCurve(ch);
+}
+
+void DynamicsEditor::cvdCompThresholdOut1MouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+    if (const int ch = PressedEdit(Sender); ch >= 0)
+        DrawCompCurve(ch);
+}
+
+void DynamicsEditor::lbCompOut1MouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+    if (const int ch = PressedLabel(Sender); ch >= 0)
+        DrawCompCurve(ch);
+}
+
+void DynamicsEditor::isLimitThresholdOut1MouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+    if (const int ch = PressedFader(Sender); ch >= 0)
+        DrawLimitCurve(ch);
+}
+
+void DynamicsEditor::cvdLimitThresholdOut1MouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+    if (const int ch = PressedEdit(Sender); ch >= 0)
+        DrawLimitCurve(ch);
+}
+
+void DynamicsEditor::lbLimitOut1MouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+    if (const int ch = PressedLabel(Sender); ch >= 0)
+        DrawLimitCurve(ch);
+}
+
+void DynamicsEditor::cvdGateThresholdInAMouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+    if (const int ch = PressedEdit(Sender); ch >= 0)
+        DrawGateCurve(ch);
+}
+
+void DynamicsEditor::isGateThresholdInAMouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+    if (const int ch = PressedFader(Sender); ch >= 0)
+        DrawGateCurve(ch);
+}
+
+void DynamicsEditor::lbGateInAMouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+    if (const int ch = PressedLabel(Sender); ch >= 0)
+        DrawGateCurve(ch);
+}
+
+void DynamicsEditor::cvdGateAttackInAMouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+    if (const int ch = PressedEdit(Sender); ch >= 0)
+        DrawGateCurve(ch);
+}
+
+void DynamicsEditor::cvdGateReleaseInAMouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) {
+    if (const int ch = PressedEdit(Sender); ch >= 0)
+        DrawGateCurve(ch);
 }
 
 // One handler for every fader and up-down of the three pages. The
@@ -146,17 +307,50 @@ void DynamicsEditor::ParameterChanged(Dynamics kind, int ch, int k, int v) {
         return;
     edit->SetText(row->text(v));
     PageOf(kind) = ch;
-    if (kind == Dynamics::Comp) {
-        compCurveChannel_ = ch;
+    switch (kind) {
+    case Dynamics::Comp:
+        CompCurveChannel = ch;
         compTimer_.SetEnabled(true);
-    } else if (kind == Dynamics::Limit) {
-        limitCurveChannel_ = ch;
+        SetCompParameter(ch, k, v);
+        MirrorComp(ch, k, v);
+        return;
+    case Dynamics::Limit:
+        LimitCurveChannel = ch;
         limitTimer_.SetEnabled(true);
-    } else if (!DrawGate(ch, false)) {
+        SetLimitParameter(ch, k, v);
+        MirrorLimit(ch, k, v);
+        return;
+    case Dynamics::Gate:
+        if (!DrawGate(ch, false))
+            return;
+        SetGateParameter(ch, k, v);
+        MirrorGate(ch, k, v);
         return;
     }
-    SetParameter(kind, ch, k, v);
-    Mirror(kind, ch, k, v);
+}
+
+void DynamicsEditor::SetCompParameter(int ch, int k, int v) {
+    SetParameter(Dynamics::Comp, ch, k, v);
+}
+
+void DynamicsEditor::SetGateParameter(int ch, int k, int v) {
+    SetParameter(Dynamics::Gate, ch, k, v);
+}
+
+void DynamicsEditor::SetLimitParameter(int ch, int k, int v) {
+    SetParameter(Dynamics::Limit, ch, k, v);
+}
+
+void DynamicsEditor::MirrorComp(int ch, int k, int v) {
+    Mirror(Dynamics::Comp, ch, k, v);
+}
+
+void DynamicsEditor::MirrorGate(int ch, int k, int v) {
+    Mirror(Dynamics::Gate, ch, k, v);
+}
+
+void DynamicsEditor::MirrorLimit(int ch, int k, int v) {
+    Mirror(Dynamics::Limit, ch, k, v);
 }
 
 void DynamicsEditor::SetParameter(Dynamics kind, int ch, int k, int v) {
@@ -282,14 +476,14 @@ void DynamicsEditor::DrawPageCurves() {
     DrawLimitCurve(FirstOutput);
 }
 
-void DynamicsEditor::CompTimer() {
+void DynamicsEditor::tmCompDispTimer() {
     compTimer_.SetEnabled(false);
-    DrawCompCurve(compCurveChannel_);
+    DrawCompCurve(CompCurveChannel);
 }
 
-void DynamicsEditor::LimitTimer() {
+void DynamicsEditor::tmLimitDispTimer() {
     limitTimer_.SetEnabled(false);
-    DrawLimitCurve(limitCurveChannel_);
+    DrawLimitCurve(LimitCurveChannel);
 }
 
 } // namespace korvan::editors

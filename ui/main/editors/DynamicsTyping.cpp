@@ -5,6 +5,7 @@
 
 #include "controls/gdip/CurvyControls.h"
 #include "platform/forms/ComCtrls.h"
+#include "platform/forms/Method.h"
 #include "platform/forms/VirtualKeys.h"
 #include "ui/main/editors/DynamicsEditor.h"
 #include "ui/main/editors/DynamicsEntry.h"
@@ -67,23 +68,84 @@ Outcome ReadEntry(const DynamicsRow& row, const std::string& text, int current, 
 
 } // namespace
 
+namespace {
+
+using KeyHandler = void (DynamicsEditor::*)(TObject*, std::uint16_t&, TShiftState);
+using ExitHandler = void (DynamicsEditor::*)(TObject*);
+
+// The entry handlers of each row of the three pages, in parameter order.
+struct EntryBinding {
+    Dynamics kind;
+    KeyHandler keyDown;
+    ExitHandler exit;
+};
+
+constexpr EntryBinding EntryBindings[] = {
+    {Dynamics::Comp, &DynamicsEditor::cvdCompThresholdOut1KeyDown, &DynamicsEditor::cvdCompThresholdOut1Exit},
+    {Dynamics::Comp, &DynamicsEditor::cvdCompAttackOut1KeyDown, &DynamicsEditor::cvdCompAttackOut1Exit},
+    {Dynamics::Comp, &DynamicsEditor::cvdCompReleaseOut1KeyDown, &DynamicsEditor::cvdCompReleaseOut1Exit},
+    {Dynamics::Comp, &DynamicsEditor::cvdCompRatioOut1KeyDown, &DynamicsEditor::cvdCompRatioOut1Exit},
+    {Dynamics::Comp, &DynamicsEditor::cvdCompKneeOut1KeyDown, &DynamicsEditor::cvdCompKneeOut1Exit},
+    {Dynamics::Limit, &DynamicsEditor::cvdLimitThresholdOut1KeyDown,
+     &DynamicsEditor::cvdLimitThresholdOut1Exit},
+    {Dynamics::Limit, &DynamicsEditor::cvdLimitAttackOut1KeyDown, &DynamicsEditor::cvdLimitAttackOut1Exit},
+    {Dynamics::Limit, &DynamicsEditor::cvdLimitReleaseOut1KeyDown, &DynamicsEditor::cvdLimitReleaseOut1Exit},
+    {Dynamics::Limit, &DynamicsEditor::cvdLimitKneeOut1KeyDown, &DynamicsEditor::cvdLimitKneeOut1Exit},
+    {Dynamics::Gate, &DynamicsEditor::cvdGateThresholdInAKeyDown, &DynamicsEditor::cvdGateThresholdInAExit},
+    {Dynamics::Gate, &DynamicsEditor::cvdGateAttackInAKeyDown, &DynamicsEditor::cvdGateAttackInAExit},
+    {Dynamics::Gate, &DynamicsEditor::cvdGateReleaseInAKeyDown, &DynamicsEditor::cvdGateReleaseInAExit},
+    {Dynamics::Gate, &DynamicsEditor::cvdGateHoldInAKeyDown, &DynamicsEditor::cvdGateHoldInAExit},
+};
+
+} // namespace
+
 void DynamicsEditor::BindEntries() {
     for (Dynamics kind : {Dynamics::Gate, Dynamics::Comp, Dynamics::Limit}) {
         const auto rows = DynamicsRows(kind);
         const int first = kind == Dynamics::Gate ? 0 : 4;
         const int count = kind == Dynamics::Gate ? 4 : 8;
-        for (int ch = first; ch < first + count; ++ch)
-            for (int k = 0; k < int(rows.size()); ++k) {
-                auto* field = context_.Find<TCurvyEdit>(std::string("cvd") + rows[std::size_t(k)].name +
-                                                        ChannelSuffix(ch));
-                if (field == nullptr)
-                    continue;
-                field->OnKeyDown = [this, kind, ch, k](TObject*, std::uint16_t& key, TShiftState) {
-                    if (key == VK_RETURN)
-                        ApplyEntry(kind, ch, k);
-                };
-                field->OnExit = [this, kind, ch, k](TObject*) { ApplyEntry(kind, ch, k); };
-            }
+        std::size_t k = 0;
+        for (const EntryBinding& binding : EntryBindings) {
+            if (binding.kind != kind)
+                continue;
+            for (int ch = first; ch < first + count; ++ch)
+                if (auto* field =
+                        context_.Find<TCurvyEdit>(std::string("cvd") + rows[k].name + ChannelSuffix(ch))) {
+                    field->OnKeyDown = forms::Method(this, binding.keyDown);
+                    field->OnExit = forms::Method(this, binding.exit);
+                }
+            ++k;
+        }
+    }
+}
+
+void DynamicsEditor::EntryKeyDown(Dynamics kind, int k, TObject* Sender, std::uint16_t key) {
+    if (auto* field = dynamic_cast<TCurvyEdit*>(Sender); field != nullptr && key == VK_RETURN)
+        ApplyFamilyEntry(kind, field->Tag(), k);
+}
+
+void DynamicsEditor::EntryExit(Dynamics kind, int k, TObject* Sender) {
+    if (auto* field = dynamic_cast<TCurvyEdit*>(Sender))
+        ApplyFamilyEntry(kind, field->Tag(), k);
+}
+
+void DynamicsEditor::ApplyFamilyEntry(Dynamics kind, int ch, int k) {
+    const DynamicsRow* row = DynamicsRowOf(kind, k);
+    if (row == nullptr)
+        return;
+    switch (row->entry) {
+    case EntryKind::Threshold:
+        ApplyThresholdEntry(kind, ch, k);
+        return;
+    case EntryKind::Time:
+        ApplyTimeEntry(kind, ch, k);
+        return;
+    case EntryKind::Knee:
+        ApplyKneeEntry(kind, ch, k);
+        return;
+    case EntryKind::Ratio:
+        ApplyRatioEntry(kind, ch, k);
+        return;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "device/protocol/ValueScales.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Method.h"
 #include "platform/forms/VirtualKeys.h"
 #include "ui/main/editors/EntryRestore.h"
 #include "ui/main/editors/MixGainEntry.h"
@@ -37,31 +38,75 @@ std::string InputLetter(const TControl& control) {
 
 } // namespace
 
+namespace {
+
+using ClickHandler = void (RoutingEditor::*)(TObject*);
+using ChangingHandler = void (RoutingEditor::*)(TObject*, bool&, int, TUpDownDirection);
+using KeyHandler = void (RoutingEditor::*)(TObject*, std::uint16_t&, TShiftState);
+
+// The handlers of each output's column, Out1 first.
+struct ColumnHandlers {
+    ClickHandler click;
+    ChangingHandler changing;
+    KeyHandler keyDown;
+    ClickHandler exit;
+};
+
+constexpr ColumnHandlers Columns[OutputCount] = {
+    {&RoutingEditor::rzbAMatrixOut1Click, &RoutingEditor::udMixGainAOut1ChangingEx,
+     &RoutingEditor::cvdAMatrixOut1KeyDown, &RoutingEditor::cvdAMatrixOut1Exit},
+    {&RoutingEditor::rzbAMatrixOut2Click, &RoutingEditor::udMixGainAOut2ChangingEx,
+     &RoutingEditor::cvdAMatrixOut2KeyDown, &RoutingEditor::cvdAMatrixOut2Exit},
+    {&RoutingEditor::rzbAMatrixOut3Click, &RoutingEditor::udMixGainAOut3ChangingEx,
+     &RoutingEditor::cvdAMatrixOut3KeyDown, &RoutingEditor::cvdAMatrixOut3Exit},
+    {&RoutingEditor::rzbAMatrixOut4Click, &RoutingEditor::udMixGainAOut4ChangingEx,
+     &RoutingEditor::cvdAMatrixOut4KeyDown, &RoutingEditor::cvdAMatrixOut4Exit},
+    {&RoutingEditor::rzbAMatrixOut5Click, &RoutingEditor::udMixGainAOut5ChangingEx,
+     &RoutingEditor::cvdAMatrixOut5KeyDown, &RoutingEditor::cvdAMatrixOut5Exit},
+    {&RoutingEditor::rzbAMatrixOut6Click, &RoutingEditor::udMixGainAOut6ChangingEx,
+     &RoutingEditor::cvdAMatrixOut6KeyDown, &RoutingEditor::cvdAMatrixOut6Exit},
+    {&RoutingEditor::rzbAMatrixOut7Click, &RoutingEditor::udMixGainAOut7ChangingEx,
+     &RoutingEditor::cvdAMatrixOut7KeyDown, &RoutingEditor::cvdAMatrixOut7Exit},
+    {&RoutingEditor::rzbAMatrixOut8Click, &RoutingEditor::udMixGainAOut8ChangingEx,
+     &RoutingEditor::cvdAMatrixOut8KeyDown, &RoutingEditor::cvdAMatrixOut8Exit},
+};
+
+} // namespace
+
 void RoutingEditor::AttachHandlers() {
     for (int n = 1; n <= OutputCount; ++n) {
+        const ColumnHandlers& column = Columns[n - 1];
         for (int i = 0; i < InputCount; ++i) {
             const std::string cell = ChannelShort(i) + "Matrix" + Column(n);
             if (auto* button = context_.Find<TRzBmpButton>("rzb" + cell))
-                button->OnClick = [this, n](TObject* sender) { RouteClicked(n, sender); };
+                button->OnClick = forms::Method(this, column.click);
             if (auto* upDown = context_.Find<TUpDown>("udMixGain" + ChannelShort(i) + Column(n)))
-                upDown->OnChangingEx = [this, n](TObject* sender, bool&, int newValue, TUpDownDirection) {
-                    MixChanging(n, sender, newValue);
-                };
+                upDown->OnChangingEx = forms::Method(this, column.changing);
             if (auto* edit = context_.Find<TCurvyEdit>("cvd" + cell)) {
-                edit->OnKeyDown = [this, n, edit](TObject*, std::uint16_t& key, TShiftState) {
-                    if (key == VK_RETURN)
-                        ApplyMixGainEntry(n, *edit);
-                };
-                edit->OnExit = [this, n, edit](TObject*) { ApplyMixGainEntry(n, *edit); };
+                edit->OnKeyDown = forms::Method(this, column.keyDown);
+                edit->OnExit = forms::Method(this, column.exit);
             }
         }
     }
     // The box paints nothing of its own: every paint of the diagram shows
     // exactly the model's routes over the group's background.
     if (auto* box = context_.Find<TPaintBox>("pbMatrix"))
-        box->OnPaint = [this, box](TObject*) {
-            editors::DrawMatrixRoutes(box->Canvas(), box->Width(), extraHeight_, context_.Model());
-        };
+        box->OnPaint = forms::Method(this, &RoutingEditor::rzgFftMatrixPaint);
+}
+
+void RoutingEditor::rzgFftMatrixPaint(TObject* /*Sender*/) {
+    if (auto* box = context_.Find<TPaintBox>("pbMatrix"))
+        editors::DrawMatrixRoutes(box->Canvas(), box->Width(), extraHeight_, context_.Model());
+}
+
+void RoutingEditor::MixGainKeyDown(int output, TObject* sender, std::uint16_t key) {
+    if (auto* edit = dynamic_cast<TCurvyEdit*>(sender); edit != nullptr && key == VK_RETURN)
+        ApplyMixGainEntry(output, *edit);
+}
+
+void RoutingEditor::MixGainExit(int output, TObject* sender) {
+    if (auto* edit = dynamic_cast<TCurvyEdit*>(sender))
+        ApplyMixGainEntry(output, *edit);
 }
 
 void RoutingEditor::RouteClicked(int output, TObject* sender) {

@@ -67,4 +67,12 @@ bool OnFaderChange(TControl* control, std::function<void(int position)> handler)
     return true;
 }
 
+bool BindFaderChange(TControl* control, TNotifyEvent handler) {
+    auto* fader = dynamic_cast<TCustomTrackBar*>(control);
+    if (fader == nullptr)
+        return false;
+    fader->OnChange = std::move(handler);
+    return true;
+}
+
 } // namespace korvan::mainform

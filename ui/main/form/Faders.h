@@ -31,5 +31,8 @@ bool SetFaderFace(TControl& control, const char* face);
 // Calls `handler` with the new position at every change of a fader's
 // position; false when `control` is not a fader.
 bool OnFaderChange(TControl* control, std::function<void(int position)> handler);
+// Makes `handler` the fader's change event itself (the sender is the
+// fader); false when `control` is not a fader.
+bool BindFaderChange(TControl* control, TNotifyEvent handler);
 
 } // namespace korvan::mainform

@@ -3,16 +3,19 @@
 // outputs and redraw the page's transfer curve.
 
 #include "controls/gdip/CurvyControls.h"
+#include "controls/gdip/TrackBar.h"
 #include "controls/plot/plots/XYPlot.h"
 #include "device/model/LUnitControl.h"
 #include "device/protocol/CommandCodes.h"
 #include "platform/forms/ComCtrls.h"
+#include "platform/forms/Method.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/sys/FlagScope.h"
 #include "tests/ui/main/editors/EditorsSupport.h"
 #include "ui/main/editors/DynamicsCurves.h"
 #include "ui/main/form/Faders.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -255,6 +258,115 @@ TEST_F(DynamicsEditorTest, PressingAControlOfAnOutputShowsItsCurve) {
     input.Click(Control<TControl>("lbLimitOut4"));
     EXPECT_EQ(Caption("lbLimitName"), "Out 4  Peak Limit");
     EXPECT_EQ(fmMain->LimitPageChannel, Out4);
+}
+
+// The controls' events call the editors' handlers by their names, one
+// handler shared by a row's controls of every channel.
+TEST_F(DynamicsEditorTest, EveryControlCallsItsNamedHandler) {
+    DynamicsEditor* dynamics = &fmMain->Dynamics();
+    using Change = void (DynamicsEditor::*)(TObject*);
+    struct Fader {
+        const char* row;
+        Change handler;
+    };
+    for (const Fader& f :
+         std::initializer_list<Fader>{{"isCompThresholdOut", &DynamicsEditor::isCompThresholdOut1Change},
+                                      {"isCompAttackOut", &DynamicsEditor::isCompAttackOut1Change},
+                                      {"isCompReleaseOut", &DynamicsEditor::isCompReleaseOut1Change},
+                                      {"isLimitThresholdOut", &DynamicsEditor::isLimitThresholdOut1Change},
+                                      {"isLimitAttackOut", &DynamicsEditor::isLimitAttackOut1Change},
+                                      {"isLimitReleaseOut", &DynamicsEditor::isLimitReleaseOut1Change},
+                                      {"isGateThresholdIn", &DynamicsEditor::isGateThresholdInAChange},
+                                      {"isGateAttackIn", &DynamicsEditor::isGateAttackInAChange},
+                                      {"isGateReleaseIn", &DynamicsEditor::isGateReleaseInAChange},
+                                      {"isGateHoldIn", &DynamicsEditor::isGateHoldInAChange}}) {
+        const bool gate = std::string(f.row).ends_with("In");
+        const std::array<const char*, 2> suffixes =
+            gate ? std::array<const char*, 2>{"A", "D"} : std::array<const char*, 2>{"1", "8"};
+        for (const char* suffix : suffixes) {
+            auto* fader = dynamic_cast<TCustomTrackBar*>(Control<TControl>(f.row + std::string(suffix)));
+            ASSERT_NE(fader, nullptr) << f.row << suffix;
+            EXPECT_TRUE(forms::CallsMethod(fader->OnChange, dynamics, f.handler)) << f.row << suffix;
+        }
+    }
+    using Changing = void (DynamicsEditor::*)(TObject*, bool&, int, TUpDownDirection);
+    for (const auto& [row, handler] : std::initializer_list<std::pair<const char*, Changing>>{
+             {"udCompRatioOut", &DynamicsEditor::udCompRatioOut1ChangingEx},
+             {"udCompKneeOut", &DynamicsEditor::udCompKneeOut1ChangingEx},
+             {"udLimitKneeOut", &DynamicsEditor::udLimitKneeOut1ChangingEx}})
+        for (const char* n : {"1", "5", "8"})
+            EXPECT_TRUE(
+                forms::CallsMethod(Control<TUpDown>(row + std::string(n))->OnChangingEx, dynamics, handler))
+                << row << n;
+
+    using Key = void (DynamicsEditor::*)(TObject*, std::uint16_t&, TShiftState);
+    using Exit = void (DynamicsEditor::*)(TObject*);
+    struct Entry {
+        const char* edit;
+        Key key;
+        Exit exit;
+    };
+    for (const Entry& e :
+         std::initializer_list<Entry>{{"cvdCompThresholdOut3", &DynamicsEditor::cvdCompThresholdOut1KeyDown,
+                                       &DynamicsEditor::cvdCompThresholdOut1Exit},
+                                      {"cvdCompRatioOut8", &DynamicsEditor::cvdCompRatioOut1KeyDown,
+                                       &DynamicsEditor::cvdCompRatioOut1Exit},
+                                      {"cvdCompKneeOut1", &DynamicsEditor::cvdCompKneeOut1KeyDown,
+                                       &DynamicsEditor::cvdCompKneeOut1Exit},
+                                      {"cvdLimitReleaseOut2", &DynamicsEditor::cvdLimitReleaseOut1KeyDown,
+                                       &DynamicsEditor::cvdLimitReleaseOut1Exit},
+                                      {"cvdGateHoldInC", &DynamicsEditor::cvdGateHoldInAKeyDown,
+                                       &DynamicsEditor::cvdGateHoldInAExit}}) {
+        auto* edit = Control<TCurvyEdit>(e.edit);
+        EXPECT_TRUE(forms::CallsMethod(edit->OnKeyDown, dynamics, e.key)) << e.edit;
+        EXPECT_TRUE(forms::CallsMethod(edit->OnExit, dynamics, e.exit)) << e.edit;
+    }
+
+    using Press = void (DynamicsEditor::*)(TObject*, TMouseButton, TShiftState, int, int);
+    struct Pressed {
+        const char* control;
+        Press handler;
+    };
+    for (const Pressed& p : std::initializer_list<Pressed>{
+             {"isCompReleaseOut6", &DynamicsEditor::isCompThresholdOut1MouseDown},
+             {"cvdCompKneeOut2", &DynamicsEditor::cvdCompThresholdOut1MouseDown},
+             {"lbCompOut7", &DynamicsEditor::lbCompOut1MouseDown},
+             {"isLimitAttackOut3", &DynamicsEditor::isLimitThresholdOut1MouseDown},
+             {"cvdLimitKneeOut4", &DynamicsEditor::cvdLimitThresholdOut1MouseDown},
+             {"lbLimitOut5", &DynamicsEditor::lbLimitOut1MouseDown},
+             {"cvdGateThresholdInB", &DynamicsEditor::cvdGateThresholdInAMouseDown},
+             {"isGateHoldInD", &DynamicsEditor::isGateThresholdInAMouseDown},
+             {"lbGateInC", &DynamicsEditor::lbGateInAMouseDown},
+             {"cvdGateAttackInA", &DynamicsEditor::cvdGateAttackInAMouseDown},
+             {"cvdGateReleaseInA", &DynamicsEditor::cvdGateReleaseInAMouseDown}}) {
+        TControl* control = Control<TControl>(p.control);
+        auto* edit = dynamic_cast<TCurvyEdit*>(control);
+        const TMouseEvent& event = edit != nullptr ? edit->OnMouseDown : control->OnMouseDown;
+        EXPECT_TRUE(forms::CallsMethod(event, dynamics, p.handler)) << p.control;
+    }
+    // Left unbound on purpose: pressing them keeps the page's channel.
+    for (const char* name : {"isGateThresholdInA", "cvdGateAttackInB"}) {
+        TControl* control = Control<TControl>(name);
+        auto* edit = dynamic_cast<TCurvyEdit*>(control);
+        EXPECT_FALSE(edit != nullptr ? bool(edit->OnMouseDown) : bool(control->OnMouseDown)) << name;
+    }
+}
+
+// A press acts only on a control of its handler's kind, for the channel in
+// the control's Tag.
+TEST_F(DynamicsEditorTest, APressHandlerTakesTheChannelFromItsKindOfSender) {
+    DynamicsEditor& dynamics = fmMain->Dynamics();
+    dynamics.lbCompOut1MouseDown(Control<TControl>("lbCompOut6"), mbLeft, 0, 1, 1);
+    EXPECT_EQ(fmMain->CompPageChannel, Out1 + 5);
+    // A fader sent to the label handler, or a label to the fader handler,
+    // is no press of theirs.
+    dynamics.lbCompOut1MouseDown(Control<TControl>("isCompThresholdOut3"), mbLeft, 0, 1, 1);
+    dynamics.isCompThresholdOut1MouseDown(Control<TControl>("lbCompOut3"), mbLeft, 0, 1, 1);
+    dynamics.cvdLimitThresholdOut1MouseDown(Control<TControl>("lbLimitOut3"), mbLeft, 0, 1, 1);
+    EXPECT_EQ(fmMain->CompPageChannel, Out1 + 5);
+    EXPECT_EQ(fmMain->LimitPageChannel, Out1);
+    dynamics.isGateThresholdInAMouseDown(Control<TControl>("isGateHoldInC"), mbLeft, 0, 1, 1);
+    EXPECT_EQ(fmMain->GatePageChannel, InC);
 }
 
 TEST_F(DynamicsEditorTest, ARefreshMovesTheControlsButStoresSendsAndSchedulesNothing) {

@@ -7,6 +7,8 @@
 #include "device/model/LUnitControl.h"
 #include "device/protocol/CommandCodes.h"
 #include "platform/forms/ComCtrls.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Method.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/sys/FlagScope.h"
 #include "tests/ui/main/editors/EditorsSupport.h"
@@ -96,6 +98,40 @@ protected:
 private:
     bool online_ = false;
 };
+
+// Each output's column calls the handlers named for that output; the four
+// inputs of a column share them.
+TEST_F(RoutingEditorTest, EveryColumnCallsTheHandlersOfItsOutput) {
+    CreateWindows();
+    RoutingEditor* routing = &fmMain->Routing();
+    struct Column {
+        const char* out;
+        void (RoutingEditor::*click)(TObject*);
+        void (RoutingEditor::*changing)(TObject*, bool&, int, TUpDownDirection);
+        void (RoutingEditor::*keyDown)(TObject*, std::uint16_t&, TShiftState);
+        void (RoutingEditor::*exit)(TObject*);
+    };
+    for (const Column& c : std::initializer_list<Column>{
+             {"Out1", &RoutingEditor::rzbAMatrixOut1Click, &RoutingEditor::udMixGainAOut1ChangingEx,
+              &RoutingEditor::cvdAMatrixOut1KeyDown, &RoutingEditor::cvdAMatrixOut1Exit},
+             {"Out4", &RoutingEditor::rzbAMatrixOut4Click, &RoutingEditor::udMixGainAOut4ChangingEx,
+              &RoutingEditor::cvdAMatrixOut4KeyDown, &RoutingEditor::cvdAMatrixOut4Exit},
+             {"Out8", &RoutingEditor::rzbAMatrixOut8Click, &RoutingEditor::udMixGainAOut8ChangingEx,
+              &RoutingEditor::cvdAMatrixOut8KeyDown, &RoutingEditor::cvdAMatrixOut8Exit}})
+        for (const char* in : {"A", "D"}) {
+            const std::string cell = std::string(in) + "Matrix" + c.out;
+            EXPECT_TRUE(forms::CallsMethod(Control<TRzBmpButton>("rzb" + cell)->OnClick, routing, c.click))
+                << cell;
+            EXPECT_TRUE(forms::CallsMethod(
+                Control<TUpDown>(std::string("udMixGain") + in + c.out)->OnChangingEx, routing, c.changing))
+                << cell;
+            auto* edit = Control<TCurvyEdit>("cvd" + cell);
+            EXPECT_TRUE(forms::CallsMethod(edit->OnKeyDown, routing, c.keyDown)) << cell;
+            EXPECT_TRUE(forms::CallsMethod(edit->OnExit, routing, c.exit)) << cell;
+        }
+    EXPECT_TRUE(forms::CallsMethod(Control<TPaintBox>("pbMatrix")->OnPaint, routing,
+                                   &RoutingEditor::rzgFftMatrixPaint));
+}
 
 TEST_F(RoutingEditorTest, ARouteButtonSetsAndClearsItsBitAndSendsTheMask) {
     Online();
