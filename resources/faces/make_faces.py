@@ -10,7 +10,8 @@ bottom. Corners are drawn in the buttons' transparent colour (olive) so the
 panel behind shows through. delay-marker.png is the Delay page's marker icon,
 drawn on olive as well: an image takes its bottom-left pixel as see-through.
 
-thumb-*.png are the faders' caps (normal, under the mouse, pressed), drawn
+thumb-*.png are the faders' caps (normal, under the mouse, pressed, and
+disabled: flat and dim, its line barely lit), drawn
 across a vertical fader's track: a dark cap with a lit line at its middle
 that marks the value. Their corners are transparent.
 
@@ -99,7 +100,8 @@ def thumb(state):
     draw = ImageDraw.Draw(image)
     body = {"normal": ((150, 150, 150), (70, 70, 70)),
             "hot": ((185, 185, 185), (95, 95, 95)),
-            "down": ((110, 110, 110), (50, 50, 50))}[state]
+            "down": ((110, 110, 110), (50, 50, 50)),
+            "disabled": ((120, 120, 120), (100, 100, 100))}[state]
     for y in range(1, height - 1):
         draw.line([(1, y), (width - 2, y)], fill=blend(body[0], body[1], y / (height - 3)) + (255,))
     edge = (12, 12, 12, 255)
@@ -107,7 +109,7 @@ def thumb(state):
     draw.line([(1, height - 1), (width - 2, height - 1)], fill=edge)
     draw.line([(0, 1), (0, height - 2)], fill=edge)
     draw.line([(width - 1, 1), (width - 1, height - 2)], fill=edge)
-    mark = (255, 200, 40, 255) if state == "down" else (245, 245, 245, 255)
+    mark = {"down": (255, 200, 40, 255), "disabled": (150, 150, 150, 255)}.get(state, (245, 245, 245, 255))
     draw.line([(3, height // 2), (width - 4, height // 2)], fill=mark)
     return image
 
@@ -203,7 +205,7 @@ def main():
         face(width, height, False, lit).save(os.path.join(HERE, f"{name}-up.png"), optimize=True)
         face(width, height, True, lit).save(os.path.join(HERE, f"{name}-down.png"), optimize=True)
     delay_marker().save(os.path.join(HERE, "delay-marker.png"), optimize=True)
-    for state in ("normal", "hot", "down"):
+    for state in ("normal", "hot", "down", "disabled"):
         thumb(state).save(os.path.join(HERE, f"thumb-{state}.png"), optimize=True)
     for name, (width, height, start, end, across) in BASES.items():
         base(width, height, start, end, across).save(os.path.join(HERE, f"{name}.png"), optimize=True)

@@ -44,7 +44,7 @@ TPeqBandGrid::TPeqBandGrid(TComponent* owner, std::vector<std::string> typeNames
     : TRzGroupBox(owner), typeNames_(std::move(typeNames)), bypassText_(std::move(bypassText)) {
     SetCaption("");
     for (int k = 0; k < 6; ++k) {
-        auto* title = new TLabel(this);
+        auto* title = new TRzLabel(this);
         title->SetParent(this);
         title->SetAutoSize(false);
         title->SetAlignment(taCenter);
@@ -109,7 +109,7 @@ void TPeqBandGrid::ApplyProperties(int b) {
 
 void TPeqBandGrid::CreateRow(int b) {
     Band& row = bands_.at(size_t(b));
-    row.number = new TLabel(this);
+    row.number = new TRzLabel(this);
     row.number->SetParent(this);
     row.number->SetAutoSize(false);
     row.number->SetTransparent(true);
@@ -161,7 +161,7 @@ void TPeqBandGrid::CreateRow(int b) {
     row.qUpDown = makeUpDown(0, kQIndexMax, row.qIndex, row.qFrame);
     row.gainUpDown = makeUpDown(-kGainStepMax, kGainStepMax, 0, row.gainFrame);
 
-    row.type = new TComboBox(this);
+    row.type = new TRzComboBox(this);
     // The style first: its window is then made as a plain list.
     row.type->SetStyle(csDropDownList);
     row.type->SetParent(this);
@@ -173,7 +173,9 @@ void TPeqBandGrid::CreateRow(int b) {
             OnPeqTypeMouseWheel(sender, shift, delta, x, y, handled);
     };
 
-    row.bypass = new TButton(this);
+    row.bypass = new TRzButton(this);
+    // The classic face: no theme drawing, no hot tracking.
+    row.bypass->SetThemeAware(false);
     row.bypass->SetParent(this);
     row.bypass->SetTag(b);
     row.bypass->OnClick = [this, b](TObject*) { BypassClicked(b); };
@@ -201,7 +203,7 @@ void TPeqBandGrid::ShowUpDowns(int b, bool visible) {
 void TPeqBandGrid::SetTitleVisable(bool value) {
     if (value == titleVisible_)
         return;
-    for (TLabel* title : titles_)
+    for (TRzLabel* title : titles_)
         title->SetVisible(value);
     titleVisible_ = value;
     RePaint();
@@ -223,7 +225,7 @@ void TPeqBandGrid::SetChannelNumber(int value) {
 void TPeqBandGrid::SetLabelColor(TColor value) {
     if (value == labelColor_)
         return;
-    for (TLabel* title : titles_)
+    for (TRzLabel* title : titles_)
         title->Font().SetColor(value);
     labelColor_ = value;
     RePaint();

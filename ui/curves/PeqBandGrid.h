@@ -12,7 +12,10 @@
 // TMyPEQType8 (nine types, language texts) and TMyPEQGain (five types,
 // built-in texts only) are this grid with their own type lists.
 
+#include "controls/panels/ComboBox.h"
 #include "controls/panels/GroupBox.h"
+#include "controls/panels/Label.h"
+#include "controls/panels/PushButton.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
@@ -103,7 +106,7 @@ public:
     TUpDown* QUpDown(int b) const { return Row(b).qUpDown; }
     TUpDown* GainUpDown(int b) const { return Row(b).gainUpDown; }
     TComboBox* TypeList(int b) const { return Row(b).type; }
-    TButton* BypassButton(int b) const { return Row(b).bypass; }
+    TRzButton* BypassButton(int b) const { return Row(b).bypass; }
     TLabel* RowLabel(int b) const { return Row(b).number; }
     TLabel* TitleLabel(int k) const { return titles_.at(size_t(k)); }
 
@@ -119,7 +122,7 @@ protected:
 
 private:
     struct Band {
-        TLabel* number = nullptr;
+        TRzLabel* number = nullptr;
         TEdit* freq = nullptr;
         TEdit* q = nullptr;
         TEdit* gain = nullptr;
@@ -129,8 +132,8 @@ private:
         TShape* freqFrame = nullptr;
         TShape* qFrame = nullptr;
         TShape* gainFrame = nullptr;
-        TComboBox* type = nullptr;
-        TButton* bypass = nullptr;
+        TRzComboBox* type = nullptr;
+        TRzButton* bypass = nullptr;
         int freqStep = 0;
         int qIndex = 20;
         int gainStep = 0;
@@ -170,7 +173,7 @@ private:
     static void RestoreText(TEdit* edit, const std::string& text);
 
     std::array<Band, kRows> bands_;
-    std::array<TLabel*, 6> titles_{};
+    std::array<TRzLabel*, 6> titles_{};
     std::vector<std::string> typeNames_;
     std::string bypassText_;
     bool updownVisible_ = false;

@@ -25,7 +25,7 @@ void TPeqBandGrid::LayOut() {
     const int rowHeight = (Height() - topBottomSpace_ - titleHeight - 16) / channelNumber_;
 
     for (int k = 0; k < 6; ++k) {
-        TLabel* title = titles_[size_t(k)];
+        TRzLabel* title = titles_[size_t(k)];
         title->SetVisible(titleVisible_);
         if (k == 0)
             title->SetBounds(12, topBottomSpace_, 20, rowHeight);

@@ -32,6 +32,7 @@
 #include "ui/main/StartupSplash.h"
 #include "ui/main/UnitAddress.h"
 #include "ui/main/form/Faces.h"
+#include "ui/main/form/Faders.h"
 #include "ui/main/form/MainForm.h"
 #include "ui/main/form/PageNames.h"
 #include "ui/main/form/PresetStrip.h"
@@ -223,6 +224,7 @@ void TfmMain::FormCreate(TObject* /*Sender*/) {
     for (int i = 0; i < 4; ++i)
         Plots[std::size_t(14 + i)]->DrawSectionCurve(Plot::TotalSection, InputColours[std::size_t(i)]);
     korvan::mainform::SeedTransferPlots(*this);
+    korvan::mainform::CopyGeqThumbs(*this);
     // The first refresh ran before the plots had their points: the curves
     // are drawn from the model's values now.
     dynamics_->DrawPageCurves();

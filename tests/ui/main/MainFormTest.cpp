@@ -533,8 +533,10 @@ TEST_F(MainFormTest, LayoutSharesWidthAndNinths) {
     EXPECT_EQ(C("lbMatrixCompOut2")->Left(), 100 * 3 / 9 + 180);
     EXPECT_EQ(C("lbMatrixCompOut2")->Width(), 100 / 8 + 50);
     EXPECT_EQ(C("plLevelLimitOut8")->Left(), 53 * 8 + 300 + 606);
-    EXPECT_EQ(C("plLevelLimitOut")->Left(), 300 + 606);
-    EXPECT_EQ(C("plLevelGateIn")->Left(), 300 + 822);
+    // The shown channel's meter stays left of its page's transfer plot.
+    EXPECT_EQ(C("plLevelLimitOut")->Left(), 14);
+    EXPECT_EQ(C("plLevelGateIn")->Left(), 14);
+    EXPECT_EQ(C("ipGate")->Width(), 300 + 803);
     EXPECT_EQ(C("imRightUpBase")->Left(), 1377);
 }
 

@@ -27,6 +27,10 @@ namespace {
 
 // The size of the rounded ends of the form's edits.
 constexpr int EditRounding = 6;
+// Entry fields are white; read-outs (PEQ, filter and gain values shown
+// from their faders) a pale cyan, red 223, green 255, blue 255.
+constexpr TColor EntryColour = clWhite;
+constexpr TColor ReadOutColour = TColor(16777183);
 constexpr int GeqBands = 31;
 constexpr int InputPeqBands = 8;
 constexpr int OutputPeqBands = 9;
@@ -183,6 +187,10 @@ void SetFonts(TControl& control, const Family& f, bool chosen) {
 
 // The stored values that only some classes hold.
 void SetClassValues(TControl& control, const Family& f, const Instance& at) {
+    if (f.kind == Kind::Fader) {
+        SetFaderLook(control);
+        return;
+    }
     if (auto* label = dynamic_cast<TLabel*>(&control)) {
         label->SetAutoSize(f.autoSize);
         label->SetTransparent(true);
@@ -198,6 +206,8 @@ void SetClassValues(TControl& control, const Family& f, const Instance& at) {
         shape->Pen().SetColor(CellEdge);
     } else if (auto* edit = dynamic_cast<TCurvyEdit*>(&control)) {
         edit->SetAlignment(taCenter);
+        edit->SetBorderColor(clHighlightText);
+        edit->SetColor(f.readOnly ? ReadOutColour : EntryColour);
         edit->SetReadOnly(f.readOnly);
         // Entered without selecting the text, the selection kept in view
         // when the focus leaves, and reached with Tab.
@@ -211,7 +221,11 @@ void SetClassValues(TControl& control, const Family& f, const Instance& at) {
         grid->SetEditBackColor(clWhite);
         grid->SetBypassBackColor(clSilver);
     } else if (auto* combo = dynamic_cast<TRzComboBox*>(&control)) {
-        combo->SetStyle(csDropDownList);
+        // A list with a text field and a flat button; only the items'
+        // texts can be typed into it, so the text always names a type.
+        combo->SetStyle(csDropDown);
+        combo->SetFlatButtons(true);
+        combo->SetAllowEdit(false);
         // The list reaches the widget once, not once per item.
         combo->Items()->BeginUpdate();
         for (const char* item : f.items)
@@ -227,6 +241,14 @@ void SetClassValues(TControl& control, const Family& f, const Instance& at) {
         radio->SetChecked(f.checked);
     } else if (auto* plot = dynamic_cast<TiXYPlot*>(&control)) {
         SetTransferPlot(*plot);
+    } else if (auto* power = dynamic_cast<TVrPowerButton*>(&control)) {
+        // A flat switch: its LED dark olive while off and yellow while on.
+        power->Palette()->SetLow(clOlive);
+        power->Palette()->SetHigh(clYellow);
+        power->SetBevelWidth(0);
+        power->SetOutlineWidth(0);
+    } else if (auto* demo = dynamic_cast<TVrDemoButton*>(&control)) {
+        demo->SetBevelWidth(1);
     }
 }
 

@@ -25,6 +25,9 @@ constexpr int DashHeight = -14;
 constexpr int PageMarkTops[] = {45, 68, 91, 115, 138, 161, 184, 208};
 constexpr int ChannelMarkTops[] = {58, 81, 105, 128, 151, 175, 198, 222};
 constexpr int GateMarkTops[] = {36, 59, 82, 105, 129, 152, 175, 198, 222};
+// The meter of the channel a dynamics page shows stands left of the
+// transfer plot.
+constexpr int PageMeterLeft = 14;
 
 constexpr Family Frames[] = {
     // Background pictures behind the pages.
@@ -121,8 +124,8 @@ constexpr Family Frames[] = {
      .fontHeight = -11},                                                                                     \
     {                                                                                                        \
         .kind = Kind::DemoButton, .name = "vrbEqReset" NAME_SUFFIX, .parent = FRAME, .over = OVER,           \
-        .left = 857, .top = 1, .width = 72, .height = 20, .tagFrom = TAGFROM, .caption = "Reset",            \
-        .colour = ButtonColour, .fontColour = clWhite, .fontName = "Tahoma", .fontHeight = -11               \
+        .left = 857, .top = 3, .width = 65, .height = 17, .tagFrom = TAGFROM, .caption = "Reset",            \
+        .colour = clBlack, .fontColour = clActiveBorder, .fontName = "Arial", .fontHeight = -11              \
     }
 
 // A dynamics page's meter panels: the page's own and one per channel.
@@ -245,12 +248,12 @@ constexpr Family Frames[] = {
         {.kind = Kind::XYPlot,                                                                               \
          .name = PLOT,                                                                                       \
          .parent = PAGE,                                                                                     \
-         .left = 16,                                                                                         \
-         .top = 24,                                                                                          \
+         .left = 70,                                                                                         \
+         .top = 35,                                                                                          \
          .width = 587,                                                                                       \
          .height = 230},                                                                                     \
-        METER_PANELS(PAGE, SUFFIX, Over::Outputs, Over::OutputMarks, 606, 659, Over::Marks, PageMarkTops,    \
-                     ChannelMarkTops, 43, 185, 55, 3, "Out1"),                                               \
+        METER_PANELS(PAGE, SUFFIX, Over::Outputs, Over::OutputMarks, PageMeterLeft, 659, Over::Marks,        \
+                     PageMarkTops, ChannelMarkTops, 43, 185, 55, 3, "Out1"),                                 \
         LIMIT_LIGHTS(SUFFIX)
 
 // The cells of a routing row: a rounded shape with its label on it.
@@ -311,39 +314,43 @@ constexpr Family Contents[] = {
      .parent = "rzgFftShowCh<c>",
      .over = Over::InputPairs,
      .left = 4,
-     .top = 1,
+     .top = 3,
      .width = 52,
-     .height = 20,
+     .height = 16,
      .dx = 55,
      .tagFrom = TagFrom::Shown,
      .caption = "<S>",
-     .colour = ButtonColour,
-     .fontColour = clWhite},
+     .colour = clBlack,
+     .fontColour = clWhite,
+     .fontName = "Tahoma",
+     .fontHeight = -11},
     {.kind = Kind::PowerButton,
      .name = "vrbShow<s><c>",
      .parent = "rzgFftShowCh<c>",
      .over = Over::OutputPairs,
      .left = 4,
-     .top = 1,
+     .top = 3,
      .width = 46,
-     .height = 20,
+     .height = 16,
      .dx = 49,
      .tagFrom = TagFrom::Shown,
      .caption = "<S>",
-     .colour = ButtonColour,
-     .fontColour = clWhite},
+     .colour = clBlack,
+     .fontColour = clWhite,
+     .fontName = "Tahoma",
+     .fontHeight = -11},
     EQ_BUTTONS("<c>", "rzgFft<c>", Over::Channels, TagFrom::Channel, Kind::DemoButton),
     {.kind = Kind::PowerButton,
      .name = "vrbEqShowAll<c>",
      .parent = "rzgFft<c>",
      .over = Over::Channels,
      .left = 934,
-     .top = 1,
+     .top = 3,
      .width = 100,
-     .height = 20,
+     .height = 16,
      .tagFrom = TagFrom::Channel,
      .caption = "Show All",
-     .colour = ButtonColour,
+     .colour = clBlack,
      .fontColour = clWhite,
      .fontName = "Tahoma",
      .fontHeight = -11},
@@ -414,27 +421,31 @@ constexpr Family Contents[] = {
      .parent = "rzgFftShowChIn",
      .over = Over::Inputs,
      .left = 4,
-     .top = 1,
+     .top = 3,
      .width = 52,
-     .height = 20,
+     .height = 16,
      .dx = 55,
      .tagFrom = TagFrom::Channel,
      .caption = "<c>",
-     .colour = ButtonColour,
-     .fontColour = clWhite},
+     .colour = clBlack,
+     .fontColour = clWhite,
+     .fontName = "Tahoma",
+     .fontHeight = -11},
     {.kind = Kind::PowerButton,
      .name = "vrbShow<x>Gain",
      .parent = "rzgFftShowChOut",
      .over = Over::Outputs,
      .left = 4,
-     .top = 1,
+     .top = 3,
      .width = 48,
-     .height = 20,
+     .height = 16,
      .dx = 51,
      .tagFrom = TagFrom::Channel,
      .caption = "<c>",
-     .colour = ButtonColour,
-     .fontColour = clWhite},
+     .colour = clBlack,
+     .fontColour = clWhite,
+     .fontName = "Tahoma",
+     .fontHeight = -11},
 
     // --- Delay page ----------------------------------------------------------------------------------------
     {.kind = Kind::Label,
@@ -592,7 +603,9 @@ constexpr Family Contents[] = {
      .dx = 80,
      .tagFrom = TagFrom::Channel,
      .caption = "0.00ms",
-     .fontColour = clBlack},
+     .fontColour = clBlack,
+     .fontName = "Tahoma",
+     .fontHeight = -11},
     // Each fader's channel, under its edit.
     {.kind = Kind::Label,
      .name = "lbDelayName<c>",
@@ -732,7 +745,7 @@ constexpr Family Contents[] = {
      .height = 200,
      .dx = 31,
      .tagFrom = TagFrom::Band,
-     .face = "thumb",
+     // Their thumbs are copied from a template fader when the window is made.
      .max = 240,
      .pageSize = 6,
      .position = 120},
@@ -762,15 +775,17 @@ constexpr Family Contents[] = {
      .caption = "InA",
      .fontColour = clWhite,
      .autoSize = false},
+    // 7 pixels narrower than its stored 810, which would reach under the
+    // first input's meter panel at 873.
     {.kind = Kind::XYPlot,
      .name = "ipGate",
      .parent = "rzgFftGate",
-     .left = 12,
-     .top = 24,
-     .width = 810,
+     .left = 70,
+     .top = 40,
+     .width = GatePlotWidth,
      .height = 230},
-    METER_PANELS("rzgFftGate", "GateIn", Over::Inputs, Over::InputGateMarks, 822, 873, Over::GateMarks,
-                 GateMarkTops, GateMarkTops, 32, 208, 32, 4, "InA"),
+    METER_PANELS("rzgFftGate", "GateIn", Over::Inputs, Over::InputGateMarks, PageMeterLeft, 873,
+                 Over::GateMarks, GateMarkTops, GateMarkTops, 32, 208, 32, 4, "InA"),
 
     // --- Matrix page: the block diagram and the routing drawing --------------------------------------------
     {.kind = Kind::PaintBox,

@@ -12,6 +12,10 @@
 
 namespace korvan::mainform {
 
+// The gate page's transfer plot at the design size: it ends where the first
+// input's meter panel begins.
+inline constexpr int GatePlotWidth = 803;
+
 std::span<const Family> PageFrames();
 std::span<const Family> PageContents();
 // The parameter groups' controls, built after the pages' contents.

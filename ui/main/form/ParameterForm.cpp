@@ -12,6 +12,8 @@ namespace {
 constexpr TColor PageColour = TColor(0x484848);
 constexpr TColor BarColour = TColor(0x303030);
 constexpr TColor ButtonColour = TColor(0x404040);
+// The slope lists' pale cyan: red 223, green 255, blue 255.
+constexpr TColor ListColour = TColor(16777183);
 
 // The high- and low-pass filter types, item i being type i + 1.
 constexpr const char* SlopeItems[] = {"BW -6",  "BL -6",  "BW -12", "BL -12", "LK -12", "BW -18", "BL -18",
@@ -131,8 +133,15 @@ constexpr int StripLefts[] = {316, 376, 436, 496, 572, 632, 692, 752, 812, 872, 
         .fontColour = clWhite, .fontName = "Times New Roman", .fontHeight = -16, .autoSize = false,          \
         .centred = true                                                                                      \
     }
+// A column's background picture, under its title and boxes.
+#define COLUMN_BACKGROUND(PREFIX, OVER, WIDTH)                                                               \
+    {                                                                                                        \
+        .kind = Kind::Image, .name = "rzs" PREFIX "<c>", .parent = "rzg" PREFIX "<c>", .over = OVER,         \
+        .left = 2, .top = 2, .width = (WIDTH)-4, .height = 269, .face = "base-matrix-column"                 \
+    }
 #define COLUMN(PREFIX, PARENT, OVER, LEFTS, WIDTH)                                                           \
-    COLUMN_GROUP(PREFIX, PARENT, OVER, LEFTS, WIDTH, 4), COLUMN_TITLE(PREFIX, OVER, WIDTH)
+    COLUMN_GROUP(PREFIX, PARENT, OVER, LEFTS, WIDTH, 4), COLUMN_BACKGROUND(PREFIX, OVER, WIDTH),             \
+        COLUMN_TITLE(PREFIX, OVER, WIDTH)
 
 // One filter of a channel page: caption, fader, read-out, slope list and
 // bypass.
@@ -151,7 +160,10 @@ constexpr int StripLefts[] = {316, 376, 436, 496, 572, 632, 692, 752, 812, 872, 
          .width = 70,                                                                                        \
          .height = 22,                                                                                       \
          .tagFrom = TagFrom::Channel,                                                                        \
+         .colour = ListColour,                                                                               \
          .fontColour = clBlack,                                                                              \
+         .fontName = "Arial",                                                                                \
+         .fontHeight = -11,                                                                                  \
          .items = SlopeItems,                                                                                \
          .itemIndex = SlopeStart},                                                                           \
         TOGGLE("rzb" NAME "Bypass<c>", "rzp" NAME "<c>", Over::Channels, 2, 216, 70, "Bypass", 1)
@@ -342,7 +354,21 @@ constexpr Family Parameters[] = {
               "Threshold"),
     FADER_BOX("LimitAttack<c>", "rzgLimit<c>", Over::Outputs, 68, 27, 64, 0, 998, 49, "50ms", "Attack"),
     FADER_BOX("LimitRelease<c>", "rzgLimit<c>", Over::Outputs, 68, 148, 64, 9, 2999, 499, "500ms", "Release"),
-    UPDOWN_BOX("LimitKnee<c>", "rzgLimit<c>", Over::Outputs, 6, 210, 12, 12, "12dB", "Knee", false),
+    // The knee's box is there but never shown: the limiter's knee is
+    // neither seen nor changed by the user; its up-down holds the model's.
+    {.kind = Kind::GroupBox,
+     .name = "rzgLimitKnee<c>",
+     .parent = "rzgLimit<c>",
+     .over = Over::Outputs,
+     .left = 6,
+     .top = 210,
+     .width = 62,
+     .height = 57,
+     .tagFrom = TagFrom::Channel,
+     .visible = false,
+     .colour = BarColour,
+     .fontColour = clWhite},
+    UPDOWN_BOX("LimitKnee<c>", "rzgLimitKnee<c>", Over::Outputs, 0, 0, 12, 12, "12dB", "Knee", false),
 
     // --- gate page: one column per input -------------------------------------------------------------------
     COLUMN("Gate", "rzgParamGate", Over::Inputs, GateColumns, 140),
@@ -365,15 +391,7 @@ constexpr Family Parameters[] = {
      .caption = "Matrix"},
     // Each column's background picture lies under the title and the rows.
     COLUMN_GROUP("Matrix", "rzgParamMatrix", Over::Outputs, MatrixColumns, 132, MatrixColumnTop),
-    {.kind = Kind::Image,
-     .name = "rzsMatrix<c>",
-     .parent = "rzgMatrix<c>",
-     .over = Over::Outputs,
-     .left = 2,
-     .top = 2,
-     .width = 128,
-     .height = 269,
-     .face = "base-matrix-column"},
+    COLUMN_BACKGROUND("Matrix", Over::Outputs, 132),
     COLUMN_TITLE("Matrix", Over::Outputs, 132),
     {.kind = Kind::BmpButton,
      .name = "rzb<s>Matrix<c>",
@@ -428,6 +446,7 @@ constexpr Family Parameters[] = {
 #undef COLUMN
 #undef COLUMN_GROUP
 #undef COLUMN_TITLE
+#undef COLUMN_BACKGROUND
 #undef CUT_FILTER
 #undef BOX
 

@@ -3,6 +3,7 @@
 #include "platform/forms/Control.h"
 #include "ui/main/form/Faders.h"
 #include "ui/main/form/FormTable.h"
+#include "ui/main/form/MainForm.h"
 #include "ui/main/form/PageNames.h"
 
 #include <array>
@@ -163,14 +164,10 @@ constexpr Rule WidthRules[] = {
     {"lbDelayLine<c>", Over::Channels, Prop::Width, 475, 1, 1, 2},
     {"ipComp", Over::Once, Prop::Width, 587},
     {"ipLimit", Over::Once, Prop::Width, 587},
-    {"ipGate", Over::Once, Prop::Width, 810},
+    {"ipGate", Over::Once, Prop::Width, GatePlotWidth},
     {"lbCompName", Over::Once, Prop::Width, 538},
     {"lbLimitName", Over::Once, Prop::Width, 538},
     {"lbGateName", Over::Once, Prop::Width, 759},
-    // The page's own meter panel keeps beside its growing plot.
-    {"plLevelCompOut", Over::Once, Prop::Left, 606},
-    {"plLevelLimitOut", Over::Once, Prop::Left, 606},
-    {"plLevelGateIn", Over::Once, Prop::Left, 822},
     {"plLevelGateIn<x>", Over::Inputs, Prop::Left, 873, 1, 1, 1, 53},
     {"plLevelCompOut<x>", Over::Outputs, Prop::Left, 659, 1, 1, 1, 53},
     {"plLevelLimitOut<x>", Over::Outputs, Prop::Left, 659, 1, 1, 1, 53},
