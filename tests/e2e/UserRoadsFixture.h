@@ -140,6 +140,7 @@ protected:
         const QPoint local = widget->mapTo(top, point);
         const QPoint global = top->mapToGlobal(local);
         time_ += 700;
+        testing::windowsystem::ActivateForClick(window);
         testing::windowsystem::Mouse(window, local, global, Qt::LeftButton, Qt::LeftButton,
                                      QEvent::MouseButtonPress, Qt::NoModifier, time_);
         time_ += 20;
