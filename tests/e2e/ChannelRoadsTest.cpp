@@ -1,0 +1,180 @@
+// Channel roads: names from the list window and from a channel's own
+// window, copying a channel, linking two outputs and editing one, and a
+// gain fader dragged and wheeled; the outcome read from the unit.
+
+#include "platform/forms/VirtualKeys.h"
+#include "tests/e2e/UserRoadsFixture.h"
+#include "ui/dialogs/FChNameList.h"
+#include "ui/dialogs/FChannelName.h"
+#include "ui/dialogs/FCopy.h"
+#include "ui/dialogs/FLinkSel.h"
+#include "ui/main/form/Faders.h"
+
+using namespace korvan;
+using namespace korvan::test;
+
+namespace {
+
+constexpr int InA = 0, InC = 2, Out1 = 4, Out2 = 5;
+
+class ChannelRoads : public UserRoadsTest {
+protected:
+    std::string UnitName(int ch) const {
+        const Bytes image = unit.Image();
+        return std::string(image.begin() + std::ptrdiff_t(sim_image::Channel(ch)),
+                           image.begin() + std::ptrdiff_t(sim_image::Channel(ch) + 8));
+    }
+    // Empties a text field by keys and types `text` into it.
+    void Retype(TEdit* field, const std::string& text) {
+        input.Click(field);
+        input.Key(field, VK_END);
+        for (std::size_t i = field->Text().size(); i > 0; --i)
+            input.Key(field, VK_BACK);
+        input.Type(field, text);
+    }
+    // Opens a combo box's list by a click and picks the item `steps` below
+    // the shown one by keys.
+    void PickBelow(TComboBox* box, int steps) {
+        input.Click(box);
+        for (int i = 0; i < steps; ++i)
+            input.Key(box, VK_DOWN);
+        input.Key(box, VK_RETURN, 0, "\r");
+    }
+    TControl* Control(const std::string& name) { return korvan::testing::Find<TControl>(fmMain, name); }
+    int FaderPosition(const std::string& name) {
+        mainform::FaderRange range;
+        EXPECT_TRUE(mainform::ReadFaderRange(Control(name), range));
+        return range.position;
+    }
+    // The thumb's centre of a vertical fader (its maximum at the top).
+    TPoint ThumbOf(const std::string& name) {
+        TControl* fader = Control(name);
+        mainform::FaderRange range;
+        mainform::FaderLook look;
+        EXPECT_TRUE(mainform::ReadFaderRange(fader, range));
+        EXPECT_TRUE(mainform::ReadFaderLook(fader, look));
+        const int travel = fader->ClientHeight() - look.thumbSize;
+        const int y =
+            look.thumbSize / 2 + (range.max - range.position) * travel / std::max(1, range.max - range.min);
+        return TPoint{fader->ClientWidth() / 2, y};
+    }
+    bool Settled() { return LinkIdle() && fmMain->Connection().JobState == JobIdle; }
+};
+
+// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
+// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
+TEST_F(ChannelRoads, DISABLED_NamesFromTheListAndFromOneChannelsWindow) {
+    ASSERT_TRUE(ConnectToUnit());
+    When([] { return Up(fmChNameList); },
+         [this] {
+             Retype(fmChNameList->edMatrixChName[InA], "Kick");
+             Retype(fmChNameList->edMatrixChName[Out2], "Fill L");
+             input.Click(fmChNameList->btnOK);
+         });
+    ClickMenu(fmMain->ChNameList);
+    ASSERT_TRUE(pump.RunUntil([&] { return Settled() && UnitName(Out2) == std::string("Fill L\0\0", 8); }));
+    EXPECT_EQ(UnitName(InA), std::string("Kick\0\0\0\0", 8));
+
+    // The channel's own window from its name on the block diagram; the
+    // name is selected when it opens, so typing replaces it.
+    When([] { return Up(fmChannelName); },
+         [this] {
+             Focus(fmChannelName);
+             input.Type(fmChannelName->edName, "Snare");
+             input.Click(fmChannelName->btnOK);
+         });
+    input.Click(Control("lbMatrixChNameInC"));
+    ASSERT_TRUE(pump.RunUntil([&] { return Settled() && UnitName(InC) == std::string("Snare\0\0\0", 8); }));
+
+    // Closed by the window system, the list sends nothing.
+    unit.ClearReceived();
+    When([] { return Up(fmChNameList); },
+         [this] {
+             Retype(fmChNameList->edMatrixChName[InA], "Never");
+             input.CloseRequest(fmChNameList);
+         });
+    ClickMenu(fmMain->ChNameList);
+    EXPECT_FALSE(fmChNameList->Visible());
+    ASSERT_TRUE(pump.RunUntil([&] { return Settled() && CountOf(MCS_LEVELS) >= 2; }));
+    EXPECT_TRUE(JobRequests().empty());
+    EXPECT_EQ(UnitName(InA), std::string("Kick\0\0\0\0", 8));
+}
+
+// Disabled: the copy window is reached through the menu bar, whose drop-down does not
+// open under scripted input yet (see ClickMenu).
+TEST_F(ChannelRoads, DISABLED_CopyAnInputOntoAnother) {
+    Bytes image = SimUnit::DefaultImage();
+    for (int band = 0; band < 8; ++band)
+        image[sim_image::PeqBand(InA, band) + 1] = std::uint8_t(band + 3);
+    unit.SetImage(image);
+    ASSERT_TRUE(ConnectToUnit());
+    When([] { return Up(fmCopy); },
+         [this] {
+             // InA onto InC: the destination list steps down twice.
+             PickBelow(fmCopy->cbInDestination, 2);
+             input.Click(fmCopy->bnInChCopy);
+             pump.RunUntil([&] { return Settled() && CountOf(MCS_COPY_CHANNEL) >= 1; });
+             input.CloseRequest(fmCopy);
+         });
+    ClickMenu(fmMain->Copy);
+    EXPECT_FALSE(fmCopy->Visible());
+    ASSERT_TRUE(pump.RunUntil([&] { return Settled(); }));
+    const Bytes after = unit.Image();
+    for (int band = 0; band < 8; ++band)
+        EXPECT_EQ(after[sim_image::PeqBand(InC, band) + 1], band + 3) << band;
+}
+
+// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
+// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
+TEST_F(ChannelRoads, DISABLED_LinkTwoOutputsAndEditOne) {
+    ASSERT_TRUE(ConnectToUnit());
+    When([] { return Up(fmLinkSel); },
+         [this] {
+             input.Click(fmLinkSel->LinkButton(Out2, Out1));
+             input.Click(fmLinkSel->bnSet);
+             if (fmLinkSel->Visible())
+                 input.CloseRequest(fmLinkSel);
+         });
+    ClickMenu(fmMain->Link);
+    EXPECT_FALSE(fmLinkSel->Visible());
+    ASSERT_TRUE(pump.RunUntil([&] { return Settled(); }));
+    EXPECT_NE(unit.ImageWord(sim_image::LinkMask(Out1)) & (1 << (Out2 - 4)), 0);
+
+    // A wheel turn on Out1's fader moves both outputs of the group.
+    const std::uint16_t before = unit.ImageWord(sim_image::Gain(Out1));
+    TControl* fader = Control("isGainBackupOut1");
+    input.Wheel(fader, fader->ClientWidth() / 2, fader->ClientHeight() / 2, -120);
+    ASSERT_TRUE(pump.RunUntil([&] { return Settled() && unit.ImageWord(sim_image::Gain(Out2)) != before; }));
+    EXPECT_EQ(unit.ImageWord(sim_image::Gain(Out1)), unit.ImageWord(sim_image::Gain(Out2)));
+    EXPECT_EQ(unit.ImageWord(sim_image::Gain(Out1)), fmMain->Model().GetGain(Out1));
+}
+
+// Disabled: the press computed for the fader's thumb misses it and the wheel moves
+// nothing; the thumb's place has to be read from the fader, not computed.
+TEST_F(ChannelRoads, DISABLED_AFaderDraggedAndWheeled) {
+    ASSERT_TRUE(ConnectToUnit());
+    const std::string name = "isGainBackupInA";
+    TControl* fader = Control(name);
+    const int start = FaderPosition(name);
+
+    const TPoint thumb = ThumbOf(name);
+    input.MouseDown(fader, thumb.X, thumb.Y);
+    input.MouseMove(fader, thumb.X, thumb.Y + 30);
+    input.MouseMove(fader, thumb.X, thumb.Y + 60);
+    input.MouseUp(fader, thumb.X, thumb.Y + 60);
+    const int dragged = FaderPosition(name);
+    EXPECT_LT(dragged, start);
+    ASSERT_TRUE(pump.RunUntil(
+        [&] { return Settled() && unit.ImageWord(sim_image::Gain(InA)) == fmMain->Model().GetGain(InA); }));
+    EXPECT_NE(fmMain->Model().GetGain(InA), 280);
+
+    // Wheeled up by two notches: two steps up, on the unit too.
+    input.Wheel(fader, thumb.X, thumb.Y + 60, 120);
+    input.Wheel(fader, thumb.X, thumb.Y + 60, 120);
+    EXPECT_GT(FaderPosition(name), dragged);
+    ASSERT_TRUE(pump.RunUntil(
+        [&] { return Settled() && unit.ImageWord(sim_image::Gain(InA)) == fmMain->Model().GetGain(InA); }));
+    EXPECT_EQ(fmMain->Model().GetGain(InA), 280 + FaderPosition(name));
+}
+
+} // namespace

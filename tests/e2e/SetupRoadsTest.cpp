@@ -1,0 +1,145 @@
+// The unit's setup from the menus: the panel lock with a right and a wrong
+// password, the device ID and network address, and the test tone; each
+// window ends by the window system's close request where it has one.
+
+#include "platform/forms/VirtualKeys.h"
+#include "tests/e2e/UserRoadsFixture.h"
+#include "ui/dialogs/FLockSetup.h"
+#include "ui/dialogs/FNetworkSetup.h"
+#include "ui/dialogs/FTest.h"
+
+using namespace korvan;
+using namespace korvan::test;
+
+namespace {
+
+using SetupRoads = UserRoadsTest;
+
+// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
+// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
+TEST_F(SetupRoads, DISABLED_LockThePanelThenUnlockItWithAWrongAndTheRightPassword) {
+    ASSERT_TRUE(ConnectToUnit());
+    When([] { return Up(fmLockSetup); },
+         [this] {
+             Focus(fmLockSetup);
+             input.Type(fmLockSetup->edName, "4321");
+             input.Click(fmLockSetup->btnOK);
+         });
+    ClickMenu(fmMain->Lock);
+    ASSERT_TRUE(pump.RunUntil([&] { return !fmLockSetup->Visible() && !fmMain->Connection().IsLinkOpen(); }));
+    EXPECT_TRUE(unit.IsLocked());
+    EXPECT_EQ(unit.Password(), "4321");
+
+    // Connecting again meets the locked panel: the prompt takes a wrong
+    // password (reported, the prompt stays), then the right one.
+    std::vector<std::string> tried;
+    pump.reactions.push_back([&] {
+        if (!Up(fmLockPassWord) || fmLockPassWord->tmCheck->Enabled() || fmLockPassWord->tmCmd->Enabled() ||
+            !HasKeyboard(fmLockPassWord->Window()) || tried.size() >= 2 || tried.size() > boxes.size())
+            return;
+        tried.push_back(tried.empty() ? "1111" : "4321");
+        Focus(fmLockPassWord);
+        input.Type(fmLockPassWord->edName, tried.back());
+        input.Click(fmLockPassWord->btnOK);
+    });
+    Reconnect();
+    EXPECT_EQ(tried, (std::vector<std::string>{"1111", "4321"}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Password Error!!"}));
+    EXPECT_FALSE(unit.IsLocked());
+    EXPECT_FALSE(fmLockPassWord->Visible());
+}
+
+// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
+// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
+TEST_F(SetupRoads, DISABLED_IdAndNetworkAddressSetup) {
+    ASSERT_TRUE(ConnectToUnit());
+    // The ID applies at once: the unit set to ID 7 keeps answering once the
+    // editor asks under it.
+    unit.SetDeviceId(7);
+    When([] { return Up(fmNetworkSetup); },
+         [this] {
+             input.Click(fmNetworkSetup->edId);
+             input.Key(fmNetworkSetup->edId, VK_END);
+             input.Key(fmNetworkSetup->edId, VK_BACK);
+             input.Type(fmNetworkSetup->edId, "7");
+             input.Click(fmNetworkSetup->bnSet);
+         });
+    ClickMenu(fmMain->NetworkSetup);
+    if (fmNetworkSetup->Visible())
+        input.CloseRequest(fmNetworkSetup);
+    EXPECT_FALSE(fmNetworkSetup->Visible());
+    unit.ClearReceived();
+    ASSERT_TRUE(pump.RunUntil([&] { return CountOf(MCS_LEVELS) >= 2 && LinkIdle(); }));
+    for (const UnitRequest& r : unit.Received())
+        EXPECT_EQ(r.destination, 7);
+    EXPECT_TRUE(fmMain->Connection().Online);
+
+    // The address applies while off line, with the manual setting: typed
+    // octet by octet, then the link button connects to it.
+    input.Click(fmMain->rzbMenuLink);
+    ASSERT_TRUE(
+        pump.RunUntil([&] { return !fmMain->Connection().IsLinkOpen() && fmMain->rzbMenuLink->Enabled(); }));
+    When([] { return Up(fmNetworkSetup); },
+         [this] {
+             input.Click(fmNetworkSetup->rbManualSetting);
+             const std::pair<TEdit*, const char*> octets[] = {{fmNetworkSetup->edIp1, "127"},
+                                                              {fmNetworkSetup->edIp2, "0"},
+                                                              {fmNetworkSetup->edIp3, "0"},
+                                                              {fmNetworkSetup->edIp4, "1"}};
+             for (const auto& [field, text] : octets) {
+                 input.Click(field);
+                 input.Key(field, VK_END);
+                 for (int i = 0; i < 3; ++i)
+                     input.Key(field, VK_BACK);
+                 input.Type(field, text);
+             }
+             input.Click(fmNetworkSetup->bnSet);
+         });
+    ClickMenu(fmMain->NetworkSetup);
+    if (fmNetworkSetup->Visible())
+        input.CloseRequest(fmNetworkSetup);
+    EXPECT_EQ(fmMain->lbShowIp->Caption(), "IP : 127.0.0.1");
+    EXPECT_EQ(fmMain->Connection().IpAddress, 0x7F000001u);
+    Reconnect();
+    for (const UnitRequest& r : unit.Received())
+        EXPECT_EQ(r.destination, 7);
+}
+
+// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
+// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
+TEST_F(SetupRoads, DISABLED_TestToneSourcesAndSineFrequency) {
+    ASSERT_TRUE(ConnectToUnit());
+    bool done = false;
+    When([] { return Up(fmTest); },
+         [this, &done] {
+             struct Case {
+                 TRadioButton* button;
+             } cases[] = {
+                 {fmTest->rbPinkNoise}, {fmTest->rbWhiteNoise}, {fmTest->rbSineWave}, {fmTest->rbAnalogIn}};
+             for (const Case& c : cases) {
+                 SCOPED_TRACE(c.button->Name());
+                 input.Click(c.button);
+                 ASSERT_TRUE(pump.RunUntil(
+                     [&] { return LinkIdle() && unit.ImageWord(sim_image::WorkMode) == c.button->Tag(); }));
+             }
+             // A sine at another frequency: the list opened and stepped by keys.
+             input.Click(fmTest->rbSineWave);
+             input.Click(fmTest->cbSineFreq);
+             input.Key(fmTest->cbSineFreq, VK_DOWN);
+             input.Key(fmTest->cbSineFreq, VK_DOWN);
+             input.Key(fmTest->cbSineFreq, VK_RETURN, 0, "\r");
+             const int chosen = fmTest->cbSineFreq->ItemIndex();
+             EXPECT_GT(chosen, 0);
+             ASSERT_TRUE(pump.RunUntil([&] {
+                 return LinkIdle() && unit.ImageWord(sim_image::SineFrequency) == chosen &&
+                        unit.ImageWord(sim_image::WorkMode) == fmTest->rbSineWave->Tag();
+             }));
+             input.CloseRequest(fmTest);
+             done = true;
+         });
+    ClickMenu(fmMain->TestTone);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(fmTest->Visible());
+}
+
+} // namespace

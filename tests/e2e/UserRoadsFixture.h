@@ -1,0 +1,273 @@
+#pragma once
+// A user's roads through the editor: the real windows as the program builds
+// them, the simulated unit on 127.0.0.1 behind the network link, and every
+// step a press, a move, a wheel turn or a key that enters through the window
+// system. A road reads its outcome from the unit's state and from files.
+//
+// Steps that a modal window interrupts are queued as reactions before the
+// input that opens the window: each fires once, from inside whatever loop
+// runs, when its window is up.
+
+#include "tests/support/gui/WindowSystem.h"
+#include "tests/ui/main/MainWindowFixture.h"
+#include "ui/dialogs/FChNameList.h"
+#include "ui/dialogs/FChannelName.h"
+#include "ui/dialogs/FCopy.h"
+#include "ui/dialogs/FLinkSel.h"
+#include "ui/dialogs/FLockSetup.h"
+#include "ui/dialogs/FNetworkSetup.h"
+#include "ui/dialogs/FRecallPreset.h"
+#include "ui/dialogs/FStoreName.h"
+#include "ui/dialogs/FStorePreset.h"
+#include "ui/dialogs/FTest.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvan::test {
+
+// The toolkit's own message boxes and file dialogs stand in for the
+// scripted ones: a road answers them with keys as a user does.
+class UserRoadsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        toolkitDialogs_ = std::make_unique<forms::ScopedDialogService>(forms::MakeQtDialogService());
+        // Every message box: its text noted, then Return for its default
+        // button.
+        pump.reactions.push_back([this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible() || !HasKeyboard(box))
+                return;
+            boxes.push_back(box->text().toStdString());
+            PressKey(Qt::Key_Return, "\r");
+        });
+        // A road that went wrong leaves a window up: past the road's bound
+        // every window is closed, so that the test ends and reports. The
+        // watch runs on real time, in whatever loop runs.
+        watchdog_ = std::make_unique<QTimer>();
+        QObject::connect(watchdog_.get(), &QTimer::timeout, [this] {
+            if (std::chrono::steady_clock::now() < roadBound_)
+                return;
+            if (!overran_)
+                ADD_FAILURE() << "the road overran its bound with a window up";
+            overran_ = true;
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            for (TCustomForm* form : RoadWindows())
+                if (form != nullptr && form->Visible())
+                    CloseWindow(form);
+        });
+        watchdog_->start(100);
+    }
+    void TearDown() override {
+        pump.reactions.clear();
+        watchdog_.reset();
+        toolkitDialogs_.reset();
+        MainWindowTest::TearDown();
+    }
+
+    static std::vector<TCustomForm*> RoadWindows() {
+        return {fmStoreName,    fmStorePreset, fmRecallPreset, fmLockSetup,  fmNetworkSetup,
+                fmTest,         fmChNameList,  fmChannelName,  fmCopy,       fmLinkSel,
+                fmLockPassWord, fmNetwork,     fmProcess,      fmInformation};
+    }
+
+    static bool HasKeyboard(QWidget* window) {
+        testing::windowsystem::Flush();
+        return QGuiApplication::focusWindow() != nullptr &&
+               QGuiApplication::focusWindow() == window->windowHandle();
+    }
+
+    // Runs `act` once, in the first pump turn in which `ready` holds.
+    void When(std::function<bool()> ready, std::function<void()> act) {
+        auto fired = std::make_shared<bool>(false);
+        pump.reactions.push_back([fired, ready = std::move(ready), act = std::move(act)] {
+            if (!*fired && ready()) {
+                *fired = true;
+                act();
+            }
+        });
+        pump.Start();
+    }
+    // The window is on screen and has the keyboard: a user can work in it.
+    static bool Up(TCustomForm* form) { return form != nullptr && form->Visible(); }
+    // The keyboard to the form's window: where the window system left it
+    // elsewhere, a click on the form's frame brings it.
+    void Focus(TCustomForm* form) {
+        if (!HasKeyboard(form->Window()))
+            input.Activate(form);
+        EXPECT_TRUE(HasKeyboard(form->Window())) << form->Name();
+    }
+
+    // A click on the menu bar's title over `item` and then on `item` in the
+    // menu that drops down.
+    void ClickMenu(TMenuItem* item) {
+        TMenuItem* top = item->Parent();
+        ASSERT_NE(top, nullptr);
+        QMenuBar* bar = fmMain->MainMenu->Bar();
+        ASSERT_NE(bar, nullptr);
+        const QPoint titleAt = bar->actionGeometry(top->Action()).center();
+        ClickAt(bar, titleAt);
+        testing::windowsystem::Flush();
+        QApplication::processEvents();
+        QWidget* popup = QApplication::activePopupWidget();
+        auto* menu = qobject_cast<QMenu*>(popup);
+        ASSERT_NE(menu, nullptr) << top->Caption() << " dropped nothing down";
+        const QRect at = menu->actionGeometry(item->Action());
+        ASSERT_FALSE(at.isEmpty()) << item->Caption() << " is not in the menu";
+        ClickAt(menu, at.center());
+    }
+
+    // A press and release at a point of a widget, through its window.
+    void ClickAt(QWidget* widget, QPoint point) {
+        QWidget* top = widget->window();
+        QWindow* window = top->windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QPoint local = widget->mapTo(top, point);
+        const QPoint global = top->mapToGlobal(local);
+        time_ += 700;
+        testing::windowsystem::ActivateForClick(window);
+        testing::windowsystem::Mouse(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                                     QEvent::MouseButtonPress, Qt::NoModifier, time_);
+        time_ += 20;
+        testing::windowsystem::Mouse(window, local, global, Qt::NoButton, Qt::LeftButton,
+                                     QEvent::MouseButtonRelease, Qt::NoModifier, time_);
+    }
+
+    // A click on data row `row` (1-based) of a preset list.
+    void ClickRow(PresetListForm* list, int row) {
+        PresetNameList* rows = list->vledPresetName;
+        for (int y = 0; y < rows->ClientHeight(); y += PresetNameList::RowHeight / 2)
+            if (rows->RowAt(y) == row) {
+                input.Click(rows, rows->ClientWidth() / 2, y + 2);
+                return;
+            }
+        ADD_FAILURE() << "row " << row << " is not on screen";
+    }
+
+    // A preset list opened by `button` of the preset strip, row `row` picked
+    // and, for a store, `name` typed, then OK.
+    void RunPresetList(TRzBmpButton* button, PresetListForm* list, int row, const std::string& name = {}) {
+        const std::size_t kept = pump.reactions.size();
+        bool named = false;
+        When([list] { return Up(list); }, [this, list, row] { ClickRow(list, row); });
+        // The name window shows over the list's modal loop without one of
+        // its own.
+        When([] { return Up(fmStoreName); },
+             [this, name, &named] {
+                 named = true;
+                 Focus(fmStoreName);
+                 if (!name.empty())
+                     input.Type(fmStoreName->edName, name);
+                 input.Click(fmStoreName->btnOK);
+             });
+        input.Click(button);
+        EXPECT_TRUE(named);
+        pump.reactions.resize(kept);
+    }
+
+    static QFileDialog* FileDialogUp() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+    }
+    // Once the file dialog is up: `path` typed into its name field, then
+    // Return (again while the name field's completion list takes it) until
+    // the dialog has gone. `typed` notes that it happened.
+    void TypeIntoFileDialog(const std::string& path, bool& typed) {
+        When([] { return FileDialogUp() != nullptr && HasKeyboard(FileDialogUp()); },
+             [this, path, &typed] {
+                 QFileDialog* dialog = FileDialogUp();
+                 auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                 ASSERT_NE(name, nullptr);
+                 if (QApplication::focusWidget() != name)
+                     ClickAt(name, name->rect().center());
+                 ASSERT_EQ(QApplication::focusWidget(), name);
+                 for (char ch : path)
+                     PressKey(QChar(ch).toUpper().unicode(), QString(QChar(ch)));
+                 for (int presses = 0; presses < 4 && FileDialogUp() != nullptr; ++presses)
+                     PressKey(Qt::Key_Return, "\r");
+                 typed = FileDialogUp() == nullptr;
+             });
+    }
+    // A key pressed and released in the window that has the keyboard.
+    static void PressKey(int key, const QString& text) {
+        testing::windowsystem::Flush();
+        QWindow* window = QGuiApplication::focusWindow();
+        ASSERT_NE(window, nullptr);
+        testing::windowsystem::Key(window, QEvent::KeyPress, key, Qt::NoModifier, text);
+        if (QWindow* still = QGuiApplication::focusWindow())
+            testing::windowsystem::Key(still, QEvent::KeyRelease, key, Qt::NoModifier, text);
+    }
+
+    // The link button, clicked while off line, scans and reads the unit
+    // again.
+    void Reconnect() {
+        ASSERT_FALSE(fmMain->Connection().Online);
+        const std::size_t before = unit.ReceivedCount();
+        input.Click(fmMain->rzbMenuLink);
+        ASSERT_TRUE(pump.RunUntil([&] {
+            return fmMain->Connection().Online && fmMain->rzbMenuLink->Enabled() && !fmNetwork->Visible() &&
+                   LinkIdle() && unit.ReceivedCount() >= before + 5 + 20 + 29 + 1;
+        }));
+        EXPECT_EQ(fmMain->rzbMenuLink->Caption(), "OnLine");
+    }
+
+    // The unit hangs up once it has received `count` more requests; the
+    // scan window that reports the broken link is closed by its close
+    // request. The same notes as DropLinkAfter.
+    void DropLinkAfterRequests(std::size_t count) {
+        dropped = reported = false;
+        progressAtReport = true;
+        const std::size_t at = unit.ReceivedCount() + count;
+        pump.reactions.push_back([this, at] {
+            if (!dropped && unit.ReceivedCount() >= at) {
+                dropped = true;
+                SimFaults faults;
+                faults.dropLink = true;
+                unit.SetFaults(faults);
+            }
+            if (dropped && !reported && Up(fmNetwork)) {
+                reported = true;
+                progressAtReport = fmProcess->Visible();
+                input.CloseRequest(fmNetwork);
+            }
+        });
+    }
+
+    bool JobEnded() {
+        return LinkIdle() && fmMain->Connection().JobState == JobIdle && !fmProcess->Visible() &&
+               fmMain->Connection().IsLevelPollRunning();
+    }
+    // The preset name a unit image carries.
+    static std::string NameIn(const Bytes& image) {
+        return std::string(image.begin() + sim_image::PresetName,
+                           image.begin() + sim_image::PresetName + sim_image::NameLength);
+    }
+
+    // The message boxes shown, in order.
+    std::vector<std::string> boxes;
+
+private:
+    std::unique_ptr<forms::ScopedDialogService> toolkitDialogs_;
+    std::chrono::steady_clock::time_point roadBound_ =
+        std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool overran_ = false;
+    std::unique_ptr<QTimer> watchdog_;
+    unsigned long time_ = 50000000;
+};
+
+} // namespace korvan::test
