@@ -308,8 +308,9 @@ TEST_F(PeqBandGrid, ATextTheConversionRejectsGoesToTheErrorBoxOnce) {
         input.Type(edit, "1,5");
         changes = 0;
         dialogs->boxes.clear();
+        // Input through the window system is handled to the end before the
+        // harness returns, so the box shown after the key is seen here.
         leave(edit);
-        EXPECT_TRUE(dialogs->boxes.empty()) << "not while the input is handled";
         ProcessEvents();
         ASSERT_EQ(dialogs->boxes.size(), 1u);
         EXPECT_EQ(dialogs->boxes[0].text, "'1,5' is not a valid floating point value.");

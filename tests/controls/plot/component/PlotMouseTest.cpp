@@ -255,6 +255,10 @@ TEST_F(StripPlotMouse, ARightPressNearTheCurveSelectsTheChannel) {
         EXPECT_EQ(plot->MouseDownObject() == channel, c.hits);
         EXPECT_EQ(channel->UserSelected(), c.hits);
         input.MouseUp(plot, x, y + c.dy, c.button);
+        // The right button's release opens the plot's menu, which would take
+        // the next press; a user closes it first.
+        if (c.button == mbRight)
+            input.Key(plot, VK_ESCAPE);
         channel->SetUserSelected(false);
     }
 }
