@@ -105,7 +105,33 @@ unsigned long& LastScriptTime() {
 }
 
 std::string NameOf(const TControl* control) {
-    return control ? "'" + control->Name() + "'" : "no control";
+    if (!control)
+        return "no control";
+    if (!control->Name().empty())
+        return "'" + control->Name() + "'";
+    // An unnamed part (a composite control's own edit): its class and the
+    // nearest named control it sits in.
+    std::string text = "a " + control->ClassName();
+    for (const TControl* c = control->Parent(); c; c = c->Parent())
+        if (!c->Name().empty())
+            return text + " in '" + c->Name() + "'";
+    return text;
+}
+
+// The first control from `control` up its parents that is hidden, or
+// whose window is not on screen; null when the control shows.
+const TControl* HiddenPart(const TControl* control) {
+    const TControl* c = control;
+    for (; c; c = c->Parent()) {
+        if (!c->Visible())
+            return c;
+        if (!c->Parent())
+            break;
+    }
+    if (!c || !c->IsWindowed())
+        return c ? c : control;
+    auto* top = const_cast<TWinControl*>(static_cast<const TWinControl*>(c));
+    return top->HandleAllocated() && top->Widget()->isVisible() ? nullptr : c;
 }
 
 } // namespace
@@ -123,6 +149,32 @@ void InputScript::Advance(unsigned long ms) {
     time_ += ms;
     LastScriptTime() = std::max(LastScriptTime(), time_);
 }
+
+namespace {
+
+// A press or wheel aimed at a control that is not showing (its page
+// hidden), or that another control covers at that point, would land
+// elsewhere for a user: the test fails, naming what covers it.
+bool Reachable(TControl* control, QWidget* top, QPoint global, const char* what, int x, int y) {
+    if (const TControl* hidden = HiddenPart(control)) {
+        ADD_FAILURE() << what << " for " << NameOf(control) << ": it is not showing ("
+                      << (hidden == control ? std::string("it is hidden") : NameOf(hidden) + " is hidden")
+                      << "); a user has to open what shows it first";
+        return false;
+    }
+    // What the window system finds under the point is what the user hits.
+    TControl* hit = forms::ControlAtScreen(top, global, true);
+    const bool inside = hit == control || (hit && control->IsWindowed() &&
+                                           static_cast<TWinControl*>(control)->ContainsControl(hit));
+    if (!inside) {
+        ADD_FAILURE() << what << " for " << NameOf(control) << " at " << x << "," << y << ": "
+                      << (hit ? NameOf(hit) + " covers it there" : std::string("nothing of ours lies there"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 InputScript::Place InputScript::Locate(TControl* control, int x, int y) {
     QPoint pos(x, y);
@@ -171,6 +223,8 @@ void InputScript::SendMouse(QEvent::Type type, TControl* control, int x, int y, 
                           << ": the point lies off the screen";
             return;
         }
+        if (type == QEvent::MouseButtonPress && !Reachable(control, place.top, place.global, "a press", x, y))
+            return;
         if (type == QEvent::MouseButtonPress)
             windowsystem::ActivateForClick(window);
     }
@@ -242,6 +296,8 @@ void InputScript::Wheel(TControl* control, int x, int y, int delta, TShiftState 
         ADD_FAILURE() << "wheel for " << NameOf(control) << ": its window is not on screen";
         return;
     }
+    if (!grab_ && !Reachable(control, place.top, place.global, "the wheel", x, y))
+        return;
     windowsystem::Wheel(window, window->mapFromGlobal(place.global), place.global, delta, ModifiersOf(shift));
 }
 

@@ -129,8 +129,7 @@ TEST_F(PresetFilesTest, SaveNamesTheFileAndReportsAnUnwritableTarget) {
 
 // The band faders and read-outs show the file's band 1 after a load, so a
 // key step goes on from the file's value rather than the old preset's.
-// Disabled: the keys go to rzbMenuInA, which keeps the focus; the band read-out never gets it.
-TEST_F(PresetFilesTest, DISABLED_AfterALoadTheBandFadersShowTheFilesValues) {
+TEST_F(PresetFilesTest, AfterALoadTheBandFadersShowTheFilesValues) {
     CreateOffLine();
     LUnitControl& model = fmMain->Model();
     const PeqBand old = model.GetPeqBand(0, 0);
@@ -161,10 +160,13 @@ TEST_F(PresetFilesTest, DISABLED_AfterALoadTheBandFadersShowTheFilesValues) {
     EXPECT_EQ(korvan::testing::Find<TControl>(fmMain, "cvdEqFreqInA")->Text(), "1.00KHz");
     EXPECT_TRUE(korvan::testing::Find<TControl>(fmMain, "isEqGainInA")->Enabled());
 
-    // One step up on the gain, through the read-out's keys and the EQ timer.
+    // One step up on the gain, through the read-out's keys and the EQ
+    // timer: the page, then a click into the read-out.
     input.Click(korvan::testing::Find<TControl>(fmMain, "rzbMenuInA"));
     ProcessEvents();
-    input.Key(korvan::testing::Find<TCurvyEdit>(fmMain, "cvdEqFreqInA")->Edit(), VK_UP);
+    TWinControl* readOut = korvan::testing::Find<TCurvyEdit>(fmMain, "cvdEqFreqInA")->Edit();
+    input.Click(readOut);
+    input.Key(readOut, VK_UP);
     AdvanceTimers(1);
     EXPECT_EQ(model.GetPeqBand(0, 0).gain, 151);
     EXPECT_EQ(model.GetPeqBand(0, 0).freq, 170);

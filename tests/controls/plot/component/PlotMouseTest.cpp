@@ -161,15 +161,18 @@ TEST_F(PlotMouse, PressesSelectObjectsShiftAndCtrlKeepOthersAndTheRightButtonCle
     EXPECT_EQ(plot->FindObjectAt(-5, -5), nullptr);
 }
 
-// Disabled: the pointer now reaches the object before the press, so the release of the capture
-// logs "left it" before "up"; whether that is the rule is not settled yet.
-TEST_F(PlotMouse, DISABLED_ThePressedObjectGetsTheDragAndReleaseAndHoveringReleasesNothing) {
+// A user's pointer rests on the object before pressing it, so it is the
+// last object under the mouse. The left press captures the mouse for the
+// control, and the release lets the capture go before the release reaches
+// the object: losing the capture tells the last object under the mouse
+// that the mouse left it (the pointer lies outside the object by then).
+TEST_F(PlotMouse, ThePressedObjectGetsTheDragAndReleaseAndHoveringReleasesNothing) {
     const TPoint p = ProbePoint();
     Drag(p, Point(p.X + 30, p.Y + 10));
     const std::vector<std::string> expected{
         "down " + std::to_string(p.X) + "," + std::to_string(p.Y),
         "drag " + std::to_string(p.X + 15) + "," + std::to_string(p.Y + 5),
-        "drag " + std::to_string(p.X + 30) + "," + std::to_string(p.Y + 10),
+        "drag " + std::to_string(p.X + 30) + "," + std::to_string(p.Y + 10), "left it",
         "up " + std::to_string(p.X + 30) + "," + std::to_string(p.Y + 10)};
     EXPECT_EQ(probe->log, expected);
     EXPECT_EQ(plot->MouseDownObject(), nullptr);

@@ -90,10 +90,11 @@ TEST_F(GeqEditorTest, EveryInputsFadersStoreNothingDuringARefresh) {
     EXPECT_EQ(Model().GetGeqBand(InC, 4), 120);
 }
 
-// Disabled: the click at vrbEqBypassGeqInB lands on rzgParamGain, which covers it there.
-TEST_F(GeqEditorTest, DISABLED_BypassCoversTheGroupAndSendsForTheClickedInput) {
-    GoOnline();
+TEST_F(GeqEditorTest, BypassCoversTheGroupAndSendsForTheClickedInput) {
+    GoOnline(); // new windows, on the Gain page
     Link(InB, 0b0110, InC);
+    input.Click(Control<TControl>("rzbMenuGeq"));
+    ProcessEvents();
     input.Click(Control<TControl>("rzbGeqSelInB"));
     ProcessEvents();
     auto* bypass = Control<TControl>("vrbEqBypassGeqInB");
@@ -126,9 +127,10 @@ TEST_F(GeqEditorTest, AMembersSelectorShowsItsHeadsPanelsInItsOwnColour) {
 
 // The reset moves every band's fader in turn (a moved one stores, draws
 // and sends as a user's move) and queues every band to the unit in order.
-// Disabled: the click at vrbEqResetGeqInA lands on a control of another page that covers it.
-TEST_F(GeqEditorTest, DISABLED_ResetThroughTheDialogMovesTheFadersAndQueuesEveryBand) {
-    GoOnline();
+TEST_F(GeqEditorTest, ResetThroughTheDialogMovesTheFadersAndQueuesEveryBand) {
+    GoOnline(); // new windows, on the Gain page
+    input.Click(Control<TControl>("rzbMenuGeq"));
+    ProcessEvents();
     MoveBand("isGeqCh10InA", 30);
     ASSERT_TRUE(Delivered(MCS_GEQ, 1));
     unit.ClearReceived();

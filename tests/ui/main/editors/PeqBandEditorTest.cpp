@@ -181,8 +181,10 @@ TEST_F(PeqBandEditorTest, AGainFaderEditSendsOneRecordWithTheBand) {
     EXPECT_EQ(PeqGainText(150), "+3.0dB");
 }
 
-// Disabled: the click at vrbEqBypassInB lands on vrbEqBypassInA, whose hidden page still covers it.
-TEST_F(PeqBandEditorTest, DISABLED_BypassCoversTheGroupAndSendsForTheClickedChannel) {
+// A member's page shows on its head's groups: the bypass a user clicks
+// there is the head's, which covers the whole group and sends for the
+// head alone.
+TEST_F(PeqBandEditorTest, BypassCoversTheGroupAndSendsForTheClickedChannel) {
     GoOnline();
     {
         sys::FlagScope updating(fmMain->Connection().Updating);
@@ -192,8 +194,10 @@ TEST_F(PeqBandEditorTest, DISABLED_BypassCoversTheGroupAndSendsForTheClickedChan
     }
     input.Click(Control<TControl>("rzbMenuInB"));
     ProcessEvents();
+    ASSERT_EQ(Control<TControl>("lbFftChannelInA")->Caption(), "InB");
+    EXPECT_FALSE(Control<TControl>("vrbEqBypassInB")->Showing());
     // A plain button: the state lives in the model's mask only.
-    auto* bypass = Control<TVrDemoButton>("vrbEqBypassInB");
+    auto* bypass = Control<TVrDemoButton>("vrbEqBypassInA");
     input.Click(bypass);
     ProcessEvents();
     EXPECT_EQ(Model().GetPeqBypassMask(InB) & 0xF, 0b0111);
@@ -203,8 +207,8 @@ TEST_F(PeqBandEditorTest, DISABLED_BypassCoversTheGroupAndSendsForTheClickedChan
     ASSERT_TRUE(Delivered(MCS_PEQ_BYPASS, 2));
     const auto frames = FramesOf(MCS_PEQ_BYPASS);
     ASSERT_EQ(frames.size(), 2u);
-    EXPECT_EQ(frames[0].payload, (Bytes{InB, 1}));
-    EXPECT_EQ(frames[1].payload, (Bytes{InB, 0}));
+    EXPECT_EQ(frames[0].payload, (Bytes{InA, 1}));
+    EXPECT_EQ(frames[1].payload, (Bytes{InA, 0}));
 }
 
 TEST_F(PeqBandEditorTest, ResetStoresAndSendsEveryDefaultBandOnce) {

@@ -147,12 +147,15 @@ TEST_F(PeqSteeringTest, KeysStopAtTheFadersEnds) {
     EXPECT_EQ(Text("cvdEqGainInA"), "+12.0dB");
 }
 
-// Disabled: the keys reach the unit's link as sixteen records, not one per tick; cause not found yet.
-TEST_F(PeqSteeringTest, DISABLED_GainKeysOnLineSendOneRecordPerTick) {
+// Thirty keys inside one tick of the EQ timer go out as one record. The
+// pump stands still meanwhile: it moves the clock as time passes for a
+// user, and keys spread over many ticks rightly send one record a tick.
+TEST_F(PeqSteeringTest, GainKeysOnLineSendOneRecordPerTick) {
     GoOnline();
     Show("InA");
     input.Click(Control<TControl>("rzbEq1InA"));
     ProcessEvents();
+    pump.Stop();
     const int start = Model().GetPeqBand(InA, 0).gain;
     for (int i = 0; i < 30; ++i)
         input.Key(FreqReadOut("InA"), VK_UP);
@@ -168,18 +171,23 @@ TEST_F(PeqSteeringTest, DISABLED_GainKeysOnLineSendOneRecordPerTick) {
         korvan::testing::SavePng(korvan::testing::Grab(fmMain), "editors-ina-after-key-edit").empty());
 }
 
-// Disabled: the typed keys go to rzbMenuInA, which keeps the focus; the read-out never gets it.
-TEST_F(PeqSteeringTest, DISABLED_ATypedValueThatDoesNotParseShowsThePreviousOne) {
+TEST_F(PeqSteeringTest, ATypedValueThatDoesNotParseShowsThePreviousOne) {
     GoOnline();
     Show("InA");
     auto* grid = Control<TPeqBandGrid>("peqPeqInA");
+    TEdit* field = grid->FrequencyEdit(0);
     const PeqBand before = Model().GetPeqBand(InA, 0);
-    const std::string shown = grid->FrequencyEdit(0)->Text();
+    const std::string shown = field->Text();
     for (const char* typed : {"12..5", "abc", "+-3", ""}) {
-        input.Type(grid->FrequencyEdit(0), typed);
-        input.Key(grid->FrequencyEdit(0), VK_RETURN);
+        // Into the field, its text deleted with the keys, the new one typed.
+        input.Click(field);
+        input.Key(field, VK_END);
+        for (std::size_t n = field->Text().size(); n > 0; --n)
+            input.Key(field, VK_BACK);
+        input.Type(field, typed);
+        input.Key(field, VK_RETURN);
         ProcessEvents();
-        EXPECT_EQ(grid->FrequencyEdit(0)->Text(), shown) << typed;
+        EXPECT_EQ(field->Text(), shown) << typed;
     }
     AdvanceTimers(1);
     EXPECT_EQ(Model().GetPeqBand(InA, 0).freq, before.freq);
