@@ -271,7 +271,6 @@ TEST_F(PeqSteeringTest, AConversionErrorShowsOnceAndTheClickGoesThrough) {
         dialogs->boxes.clear();
         const std::string shown = c.edit->Text();
         input.Click(c.edit);
-        c.edit->SetFocus(); // as the press gives it on screen
         c.edit->SetText("");
         input.Type(c.edit, c.typed);
         ASSERT_EQ(c.edit->Text(), c.typed);
@@ -285,7 +284,7 @@ TEST_F(PeqSteeringTest, AConversionErrorShowsOnceAndTheClickGoesThrough) {
         EXPECT_EQ(c.edit->Text(), shown);
         // Into the field and out again, and another band: no box comes back.
         input.Click(c.edit);
-        c.edit->SetFocus();
+        ASSERT_TRUE(c.edit->Focused());
         input.Click(Control<TControl>("rzbEq1InA"));
         ProcessEvents();
         EXPECT_EQ(Peq().SelectedBand(InA), 0);
