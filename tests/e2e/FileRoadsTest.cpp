@@ -71,9 +71,7 @@ TEST_F(FileRoads, DISABLED_SaveAPresetFileAndLoadItBackIntoTheUnit) {
     EXPECT_EQ(fmMain->lbPstName->Caption(), NameIn(saved));
 }
 
-// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
-// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
-TEST_F(FileRoads, DISABLED_ReadTheUnitIntoAUnitFileAndWriteItBack) {
+TEST_F(FileRoads, ReadTheUnitIntoAUnitFileAndWriteItBack) {
     unit.SetStoredPreset(3, SlotImage(3, "Third Slot    "));
     unit.SetStoredPreset(17, SlotImage(17, "Seventeenth   "));
     ASSERT_TRUE(ConnectToUnit());

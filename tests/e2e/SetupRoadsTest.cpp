@@ -105,9 +105,7 @@ TEST_F(SetupRoads, DISABLED_IdAndNetworkAddressSetup) {
         EXPECT_EQ(r.destination, 7);
 }
 
-// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
-// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
-TEST_F(SetupRoads, DISABLED_TestToneSourcesAndSineFrequency) {
+TEST_F(SetupRoads, TestToneSourcesAndSineFrequency) {
     ASSERT_TRUE(ConnectToUnit());
     bool done = false;
     When([] { return Up(fmTest); },

@@ -114,18 +114,22 @@ protected:
     }
 
     // A click on the menu bar's title over `item` and then on `item` in the
-    // menu that drops down.
+    // menu that drops down; an item of the bar itself (one without a menu
+    // of its own) acts on the click of its title.
     void ClickMenu(TMenuItem* item) {
         TMenuItem* top = item->Parent();
         ASSERT_NE(top, nullptr);
         QMenuBar* bar = fmMain->MainMenu->Bar();
         ASSERT_NE(bar, nullptr);
-        const QPoint titleAt = bar->actionGeometry(top->Action()).center();
-        ClickAt(bar, titleAt);
+        const bool onBar = top->Parent() == nullptr;
+        TMenuItem* title = onBar ? item : top;
+        const QRect titleAt = bar->actionGeometry(title->Action());
+        ASSERT_FALSE(titleAt.isEmpty()) << title->Caption() << " is not on the menu bar";
+        ClickAt(bar, titleAt.center());
         testing::windowsystem::Flush();
-        QApplication::processEvents();
-        QWidget* popup = QApplication::activePopupWidget();
-        auto* menu = qobject_cast<QMenu*>(popup);
+        if (onBar)
+            return;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << top->Caption() << " dropped nothing down";
         const QRect at = menu->actionGeometry(item->Action());
         ASSERT_FALSE(at.isEmpty()) << item->Caption() << " is not in the menu";
