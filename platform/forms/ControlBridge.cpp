@@ -259,7 +259,7 @@ bool InputBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        eaten = MouseEvent(event);
+        eaten = MouseEvent(watched, event);
         break;
     case QEvent::Enter:
     case QEvent::Leave: {
@@ -294,7 +294,15 @@ bool InputBridge::eventFilter(QObject* watched, QEvent* event) {
     return eaten;
 }
 
-bool InputBridge::MouseEvent(QEvent* event) {
+void InputBridge::PressNativeFirst(QObject* watched, QEvent* event) {
+    // The window's own handler runs directly: sent through the application
+    // again, a press it ignores would go up to the parents twice.
+    resending_ = true;
+    watched->event(event);
+    resending_ = false;
+}
+
+bool InputBridge::MouseEvent(QObject* watched, QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
     TWinControl* control = control_;
     const QPoint windowPos = control->Widget()->mapFromGlobal(me->globalPosition().toPoint());
@@ -328,6 +336,13 @@ bool InputBridge::MouseEvent(QEvent* event) {
             (m.lastPress == target && m.lastPressButton == int(me->button()) && t >= m.lastPressTime &&
              t - m.lastPressTime <= unsigned(limit) && std::abs(p.x() - m.lastPressPos.x()) <= distance &&
              std::abs(p.y() - m.lastPressPos.y()) <= distance);
+        // A standard control's window places its caret or opens its list
+        // before MouseDown runs, so a handler's selection is not undone.
+        const bool native = !eaten;
+        if (native) {
+            PressNativeFirst(watched, event);
+            eaten = true;
+        }
         if (isDouble && (target->ControlStyle() & csDoubleClicks)) {
             m.lastPress = nullptr;
             m.swallowQtDoubleClick = event->type() == QEvent::MouseButtonPress;

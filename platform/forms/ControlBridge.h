@@ -48,7 +48,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool MouseEvent(QEvent* event);
+    bool MouseEvent(QObject* watched, QEvent* event);
+    // A standard control's own window takes a press before the control's
+    // MouseDown runs, as the native control handles it first.
+    void PressNativeFirst(QObject* watched, QEvent* event);
     bool WheelEvent(QEvent* event);
     bool KeyEvent(QObject* watched, QEvent* event);
     // Hands a replaced character to the window as a key of its own.

@@ -108,9 +108,13 @@ void TfmNetwork::ScanResult(std::uint8_t value) {
 
 void TfmNetwork::ReportLinkBroken() {
     Connected = 0;
-    // A lost link ends the scan: no candidate follows it unasked.
-    if (!openingComLink_)
+    // A lost link ends the scan: no candidate follows it unasked, and an
+    // end step still due from the identity answer does not overwrite the
+    // report with "No Device found.".
+    if (!openingComLink_) {
         tmWatchDog->SetEnabled(false);
+        tmConnect->SetEnabled(false);
+    }
     tmLinkBroken->SetEnabled(true);
     korvan::CloseWindow(fmProcess);
 }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/FNetworkSetup.h"
 
 #include "platform/forms/LoadScope.h"
+#include "platform/text/IntText.h"
 #include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/ModalWindows.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr int MaxId = 250;
 constexpr int MaxOctet = 255;
 constexpr char EnterKey = 13;
-constexpr char BackspaceKey = 8;
 const TColor GroupColour = TColor(0xD8D8D8);
 } // namespace
 
@@ -73,7 +73,9 @@ TfmNetworkSetup::TfmNetworkSetup(TComponent* owner, korvan::WindowHost& host) : 
 }
 
 // A centred field of at most three digits that selects its whole text when
-// entered or pressed, and clamps its number on Enter.
+// entered or pressed, and clamps its number on Enter. Typed characters other
+// than digits are refused; control keys (Backspace, Ctrl+A, the clipboard's
+// keys) still work.
 TEdit* TfmNetworkSetup::PlaceNumberField(korvan::forms::LoadScope& scope, TWinControl* parent,
                                          const char* name, int left, const char* text) {
     auto* field = scope.Place<TEdit>(parent, name, left, 40, 40, 22);
@@ -90,24 +92,17 @@ TEdit* TfmNetworkSetup::PlaceNumberField(korvan::forms::LoadScope& scope, TWinCo
                 ClampOctet(field);
             field->SelectAll();
             key = 0;
-        } else if ((key < '0' || key > '9') && key != BackspaceKey) {
+        } else if ((key < '0' || key > '9') && static_cast<unsigned char>(key) >= ' ') {
             key = 0;
         }
     };
     return field;
 }
 
-std::optional<int> TfmNetworkSetup::ReadNumber(const TEdit* field) {
-    const std::string text = field->Text();
-    if (text.empty() || text.size() > 9)
-        return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+// An empty field, or one holding anything but a number, raises the
+// conversion error: the exception box shows it and nothing is applied.
+int TfmNetworkSetup::ReadNumber(const TEdit* field) {
+    return StrToInt(field->Text());
 }
 
 void TfmNetworkSetup::ShowUnitId() {
@@ -123,28 +118,20 @@ void TfmNetworkSetup::ShowOctet(TEdit* field) {
 }
 
 void TfmNetworkSetup::ClampOctet(TEdit* field) {
-    const std::optional<int> value = ReadNumber(field);
-    if (!value) {
-        ShowOctet(field);
-        field->SelectAll();
-    } else if (*value > MaxOctet) {
+    if (ReadNumber(field) > MaxOctet) {
         field->SetText(std::to_string(MaxOctet));
         field->SelectAll();
     }
 }
 
 void TfmNetworkSetup::ClampId() {
-    const std::optional<int> value = ReadNumber(edId);
-    if (!value) {
-        host_.ShowInformation("SID_ID_NUMBER_ERROR");
-        ShowUnitId();
-    } else if (*value > MaxId) {
+    const int value = ReadNumber(edId);
+    if (value > MaxId)
         edId->SetText(std::to_string(MaxId));
-    } else if (*value <= 0) {
+    else if (value <= 0)
         edId->SetText("1");
-    } else {
+    else
         return;
-    }
     edId->SelectAll();
 }
 
@@ -186,32 +173,23 @@ void TfmNetworkSetup::FormShow(TObject* /*Sender*/) {
     bnExit->SetCaption(Tr("SID_EXIT"));
 }
 
+// Every field is read before anything it feeds is applied: an unreadable
+// ID stops Set before the ID, an unreadable octet before the address.
 void TfmNetworkSetup::bnSetClick(TObject* /*Sender*/) {
     bool applied = false;
-    const std::optional<int> id = ReadNumber(edId);
-    if (!id || *id < 1 || *id > MaxId) {
+    const int id = ReadNumber(edId);
+    if (id < 1 || id > MaxId) {
         host_.ShowInformation("SID_ID_NUMBER_ERROR");
         ShowUnitId();
     } else {
-        host_.SetUnitId(*id);
+        host_.SetUnitId(id);
         applied = true;
     }
 
     if (rbManualSetting->Checked() && !host_.IsSessionOpen()) {
         std::uint32_t address = 0;
-        bool complete = true;
-        for (TEdit* field : Octets()) {
-            const std::optional<int> octet = ReadNumber(field);
-            if (!octet) {
-                // An empty field takes its octet back; the address stays
-                // as it was and the dialog open.
-                ShowOctet(field);
-                complete = false;
-            }
-            address = (address << 8) | std::uint32_t(octet.value_or(0) & 0xFF);
-        }
-        if (!complete)
-            return;
+        for (TEdit* field : Octets())
+            address = (address << 8) | std::uint32_t(ReadNumber(field) & 0xFF);
         host_.ApplyNetAddress(address);
         applied = true;
     }

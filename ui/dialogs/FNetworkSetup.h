@@ -10,7 +10,6 @@
 #include "ui/dialogs/HostedForm.h"
 
 #include <array>
-#include <optional>
 
 namespace korvan::forms {
 class LoadScope;
@@ -52,11 +51,9 @@ private:
     std::array<TEdit*, 4> Octets() const { return {edIp1, edIp2, edIp3, edIp4}; }
     TEdit* PlaceNumberField(korvan::forms::LoadScope& scope, TWinControl* parent, const char* name, int left,
                             const char* text);
-    // A field's number; nothing when it is empty or holds anything but
-    // digits.
-    static std::optional<int> ReadNumber(const TEdit* field);
-    // Clamps a field on leaving it or on Enter; an empty one takes its
-    // previous value back.
+    // A field's number; the conversion error when it holds none.
+    static int ReadNumber(const TEdit* field);
+    // Clamps a field on leaving it or on Enter.
     void ClampOctet(TEdit* field);
     void ClampId();
     void ShowUnitId();

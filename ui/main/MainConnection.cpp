@@ -153,12 +153,8 @@ void TfmMainConnection::tmDisconnectTimer() {
 }
 
 void TfmMainConnection::tmLinkBrokenTimer() {
-    if (!IsLinkOpen())
-        return;
-    CloseLink();
-    view_.SetScanPosition(0);
-    view_.ReportLinkBroken();
-    view_.ShowScanDialogModal();
+    if (IsLinkOpen())
+        LinkLost();
 }
 
 void TfmMainConnection::tmLockPromptTimer() {

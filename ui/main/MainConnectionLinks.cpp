@@ -154,10 +154,16 @@ void TfmMainConnection::OnLinkStatus(const korvan::LinkStatusMessage& message) {
         LinkLost();
 }
 
+// A download starts by resetting the unit: cut short, it leaves the unit
+// with only the presets written so far, which the user is told before the
+// scan dialog reports the broken link.
 void TfmMainConnection::LinkLost() {
+    const bool downloadCut = downloading_;
     CloseLink();
     view_.SetScanPosition(0);
     view_.ReportLinkBroken();
+    if (downloadCut)
+        ShowInformation("SID_INFO_DOWNLOAD_BROKEN");
     view_.ShowScanDialogModal();
 }
 

@@ -239,10 +239,11 @@ std::optional<std::string> MainWindowView::AskSaveFileName(PresetFileKind kind) 
     return forms::Dialogs().SaveFile(options);
 }
 
-// The file that could not be written is left as it was.
+// The file that could not be written is left as it was. Saving has a text
+// of its own: the open-error text would send the user looking for a file.
 void MainWindowView::ShowFileWriteError(const std::string& /*path*/) {
     if (window_)
-        ShowInformation(window_->Translate("SID_INFO_ERROR_FILE"));
+        ShowInformation(window_->Translate("SID_INFO_ERROR_SAVE"));
 }
 
 bool MainWindowView::IsMonitorVisible() const {

@@ -49,9 +49,8 @@ TEST_F(NetworkSetupTest, FieldsClampOnLeavingAndOnEnter) {
     };
     const Case cases[] = {
         {"edIp1", "300", false, "255"}, {"edIp2", "256", true, "255"}, {"edIp3", "0", false, "0"},
-        {"edIp4", "255", true, "255"},  {"edIp1", "", false, "127"},   {"edId", "999", true, "250"},
-        {"edId", "251", false, "250"},  {"edId", "0", true, "1"},      {"edId", "250", false, "250"},
-        {"edId", "17", true, "17"},
+        {"edIp4", "255", true, "255"},  {"edId", "999", true, "250"},  {"edId", "251", false, "250"},
+        {"edId", "0", true, "1"},       {"edId", "250", false, "250"}, {"edId", "17", true, "17"},
     };
     for (const Case& c : cases) {
         auto* field = korvan::testing::Find<TEdit>(dialog.get(), c.field);
@@ -66,11 +65,81 @@ TEST_F(NetworkSetupTest, FieldsClampOnLeavingAndOnEnter) {
     EXPECT_TRUE(host.information.empty());
 }
 
-TEST_F(NetworkSetupTest, EmptyIdIsRefusedWithTheMessageAndTheCurrentId) {
-    dialog->edId->SetText("");
-    Leave(dialog->edId);
-    EXPECT_EQ(dialog->edId->Text(), "3");
-    EXPECT_EQ(host.information, (std::vector<std::string>{"SID_ID_NUMBER_ERROR"}));
+// A field left without a number cannot be read: leaving it, Enter in it and
+// Set each raise the conversion error, shown in the exception box; the field
+// keeps what it holds and nothing it feeds is applied.
+TEST_F(NetworkSetupTest, AFieldWithoutANumberIsAConversionError) {
+    const char* const names[] = {"edId", "edIp1", "edIp4"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        auto* field = korvan::testing::Find<TEdit>(dialog.get(), name);
+        input.Click(field);
+        input.Key(field, VK_END);
+        for (int i = 0; i < 3; ++i)
+            input.Key(field, VK_BACK);
+        ASSERT_EQ(field->Text(), "");
+        dialogs->boxes.clear();
+        input.Key(field, VK_RETURN, 0, "\r");
+        input.Key(field, VK_TAB);
+        ProcessEvents();
+        ASSERT_EQ(dialogs->boxes.size(), 2u);
+        for (const auto& box : dialogs->boxes)
+            EXPECT_EQ(box.text, "'' is not a valid integer value.");
+        EXPECT_EQ(field->Text(), "");
+        EXPECT_TRUE(host.information.empty());
+        field->SetText(std::string(name) == "edId" ? "3" : "1");
+    }
+}
+
+// Set reads the ID first and every octet before it touches the address: an
+// empty ID stops it before anything is applied, an empty octet after the
+// ID; the dialog stays open with the field as the user left it.
+TEST_F(NetworkSetupTest, SetStopsAtAFieldWithoutANumber) {
+    struct Case {
+        const char* id;
+        const char* lastOctet;
+        std::uint8_t unitId;
+    };
+    const Case cases[] = {{"5", "", 5}, {"", "2", 3}, {"", "", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + "/" + c.lastOctet);
+        host.unitId = 3;
+        host.netAddress = 0x7F000001;
+        host.addressesApplied = 0;
+        dialogs->boxes.clear();
+        dialog->edId->SetText(c.id);
+        TypeOctets("1", "2", "3", c.lastOctet);
+        input.Click(dialog->bnSet);
+        ProcessEvents();
+        EXPECT_EQ(host.unitId, c.unitId);
+        EXPECT_EQ(host.addressesApplied, 0);
+        EXPECT_EQ(host.netAddress, 0x7F000001u);
+        EXPECT_TRUE(dialog->Visible());
+        EXPECT_EQ(dialog->edIp4->Text(), c.lastOctet);
+        ASSERT_FALSE(dialogs->boxes.empty());
+        EXPECT_EQ(dialogs->boxes.back().text, "'' is not a valid integer value.");
+    }
+}
+
+// A click into a field or Ctrl+A in it selects its whole text, so what the
+// user types replaces the number: clicked after the "1" of the ID, 7 makes
+// the ID 7, not 17.
+TEST_F(NetworkSetupTest, AClickOrCtrlASelectsTheWholeField) {
+    for (TEdit* field : {dialog->edId, dialog->edIp3}) {
+        SCOPED_TRACE(field->Name());
+        field->SetText("1");
+        input.Click(dialog->edIp4 == field ? dialog->edId : dialog->edIp4);
+        input.Click(field, field->ClientWidth() - 4, field->ClientHeight() / 2);
+        input.Type(field, "7");
+        EXPECT_EQ(field->Text(), "7");
+        // Clicked again while it has the focus, then Ctrl+A after the caret
+        // was moved.
+        input.Click(field, field->ClientWidth() - 4, field->ClientHeight() / 2);
+        input.Key(field, VK_END);
+        input.Key(field, 'A', ssCtrl, "\x01");
+        input.Type(field, "9");
+        EXPECT_EQ(field->Text(), "9");
+    }
 }
 
 TEST_F(NetworkSetupTest, FieldsTakeDigitsOnly) {
@@ -91,14 +160,9 @@ TEST_F(NetworkSetupTest, SetAppliesTheIdAndOffLineTheAddress) {
         bool closed;
     };
     const Case cases[] = {
-        {false, "7", "2", 7, 0x7F000002, false, true},
-        {false, "0", "2", 3, 0x7F000002, true, true},
-        {false, "251", "2", 3, 0x7F000002, true, true},
-        {true, "9", "2", 9, 0x7F000001, false, true},
+        {false, "7", "2", 7, 0x7F000002, false, true},  {false, "0", "2", 3, 0x7F000002, true, true},
+        {false, "251", "2", 3, 0x7F000002, true, true}, {true, "9", "2", 9, 0x7F000001, false, true},
         {true, "0", "2", 3, 0x7F000001, true, false},
-        // An empty octet takes its octet back and keeps the dialog open.
-        {false, "5", "", 5, 0x7F000001, false, false},
-        {false, "", "2", 3, 0x7F000002, true, true},
     };
     for (const Case& c : cases) {
         host.unitId = 3;

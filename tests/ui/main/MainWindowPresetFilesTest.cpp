@@ -121,7 +121,7 @@ TEST_F(PresetFilesTest, SaveNamesTheFileAndReportsAnUnwritableTarget) {
     EXPECT_EQ(dialogs->fileDialogs.back().FileName, "");
 
     dialogs->saveAnswers.push_back((folder.Path() / "missing" / "d.prs").string());
-    EXPECT_EQ(InformationOf([] { fmMain->Save->Click(); }), "Open File Error !!");
+    EXPECT_EQ(InformationOf([] { fmMain->Save->Click(); }), "Save File Error !!");
     // Cancelled: nothing is written, nothing shown.
     dialogs->saveAnswers.push_back(std::nullopt);
     EXPECT_EQ(InformationOf([] { fmMain->Save->Click(); }), "");
