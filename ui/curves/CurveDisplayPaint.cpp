@@ -118,12 +118,12 @@ LayoutMeasures CurveDisplay::Measure() {
     if (regions_.ShowXLabel) {
         TPaintPage& page = Page(PageRole::XLabel);
         page.SetFont(axisLabelFont_);
-        m.XLabelHeight = page.Canvas().TextHeight(XLabelText(scales_.XMin));
+        m.XLabelHeight = page.TextHeight(XLabelText(scales_.XMin));
     }
     if (regions_.ShowXTitle) {
         TPaintPage& page = Page(PageRole::XTitle);
         page.SetFont(axisTitleFont_);
-        m.XTitleHeight = page.Canvas().TextHeight(xTitle_);
+        m.XTitleHeight = page.TextHeight(xTitle_);
     }
     if (regions_.ShowYLabel) {
         TPaintPage& page = Page(PageRole::YLabel);
@@ -133,20 +133,20 @@ LayoutMeasures CurveDisplay::Measure() {
         for (int k = -100; k <= 100; ++k) {
             const std::string text = FloatToStrF(std::numbers::pi * std::pow(10.0, k),
                                                  ToFloatFormat(xLabelFormat_), precision, digits);
-            m.YLabelWidth = std::max(m.YLabelWidth, page.Canvas().TextWidth(text));
+            m.YLabelWidth = std::max(m.YLabelWidth, page.TextWidth(text));
         }
     }
     if (regions_.ShowYTitle) {
         Page(PageRole::YTitle).SetFont(axisTitleFont_);
         TPaintPage& buffer = Page(PageRole::YTitleBuffer);
         buffer.SetFont(axisTitleFont_);
-        m.YTitleWidth = buffer.Canvas().TextWidth(yTitle_);
-        m.YTitleHeight = buffer.Canvas().TextHeight(yTitle_);
+        m.YTitleWidth = buffer.TextWidth(yTitle_);
+        m.YTitleHeight = buffer.TextHeight(yTitle_);
     }
     if (regions_.ShowPlotTitle) {
         TPaintPage& page = Page(PageRole::PlotTitle);
         page.SetFont(plotTitleFont_);
-        m.PlotTitleHeight = page.Canvas().TextHeight(plotTitle_);
+        m.PlotTitleHeight = page.TextHeight(plotTitle_);
     }
     if (regions_.ShowCoordinates) {
         TPaintPage& page = Page(PageRole::Coord);
@@ -154,13 +154,13 @@ LayoutMeasures CurveDisplay::Measure() {
         std::string widest;
         for (int k = -100; k <= 100; ++k) {
             const std::string text = "x = " + YLabelText(std::numbers::pi * std::pow(10.0, k));
-            const int w = page.Canvas().TextWidth(text);
+            const int w = page.TextWidth(text);
             if (w > m.CoordWidth) {
                 m.CoordWidth = w;
                 widest = text;
             }
         }
-        m.CoordHeight = page.Canvas().TextHeight(widest);
+        m.CoordHeight = page.TextHeight(widest);
     }
     return m;
 }

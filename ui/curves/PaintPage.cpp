@@ -11,21 +11,20 @@ void TPaintPage::SetBounds(int left, int top, int right, int bottom) {
     const int height = bottom - top;
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    if (!released_)
-        bitmap_->SetSize(width_, height_);
+    sizeFollows_ = true;
     bitmapRect_ = {0, 0, width, height};
     rect_ = {left, top, right, bottom};
 }
 
 void TPaintPage::SetWidth(int width) {
     width_ = std::max(width, 0);
-    if (!released_)
-        bitmap_->SetSize(width_, height_);
+    sizeFollows_ = true;
 }
 
 TBitmap& TPaintPage::Bitmap() {
-    if (released_) {
+    if (released_ || sizeFollows_) {
         released_ = false;
+        sizeFollows_ = false;
         bitmap_->SetSize(width_, height_);
     }
     return *bitmap_;
@@ -33,6 +32,7 @@ TBitmap& TPaintPage::Bitmap() {
 
 void TPaintPage::Release() {
     released_ = true;
+    sizeFollows_ = false;
     bitmap_->SetSize(0, 0);
 }
 

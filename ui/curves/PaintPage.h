@@ -6,10 +6,15 @@
 // A page may give its pixels back (Release) while its display cannot be
 // seen; it keeps its size, and the next use of its bitmap or canvas makes
 // a white bitmap of that size again.
+//
+// The bitmap takes a new size at its next use, not when the size is set: a
+// display lays its pages out again after every property it is given, and
+// only the last of those sizes is ever drawn into.
 
 #include "platform/gfx/Bitmap.h"
 
 #include <memory>
+#include <string>
 
 class TPaintPage {
 public:
@@ -19,7 +24,8 @@ public:
     TPaintPage& operator=(const TPaintPage&) = delete;
 
     // The bitmap becomes (right - left) x (bottom - top) pixels (none for a
-    // negative extent); Rect is the place in the control as given.
+    // negative extent) at its next use; Rect is the place in the control as
+    // given.
     void SetBounds(int left, int top, int right, int bottom);
     // The bitmap's width alone; Rect stays as it is.
     void SetWidth(int width);
@@ -38,6 +44,9 @@ public:
     TBitmap& Bitmap();
     const TBitmap& Bitmap() const { return *bitmap_; }
     TCanvas& Canvas() { return Bitmap().Canvas(); }
+    // Text measured in the page's font; the bitmap stays as it is.
+    int TextWidth(const std::string& text) const { return bitmap_->Canvas().TextWidth(text); }
+    int TextHeight(const std::string& text) const { return bitmap_->Canvas().TextHeight(text); }
     const TRect& Rect() const { return rect_; }
     const TRect& BitmapRect() const { return bitmapRect_; }
 
@@ -48,4 +57,5 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool released_ = false;
+    bool sizeFollows_ = false; // the bitmap is resized at its next use
 };
