@@ -18,7 +18,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,8 +49,7 @@ public:
 
 // 10M AddXY on a channel of a plot with both axes found and tracking on
 // (every point also reaches the axes), or on a channel without axes.
-void Appends(bool withAxes) {
-    constexpr int points = 10'000'000;
+void Appends(bool withAxes, int points) {
     std::vector<double> times;
     double bytes = 0;
     for (int round = 0; round < 5; ++round) {
@@ -72,9 +73,9 @@ void Appends(bool withAxes) {
     }
     const auto [best, median] = BestMedian(times);
     std::printf(
-        "10M AddXY on an XY channel %s: best %.1f, median %.1f ns a point (goal <= 20); %.1f resident "
+        "%dM AddXY on an XY channel %s: best %.1f, median %.1f ns a point (goal <= 20); %.1f resident "
         "bytes a point (goal <= 26)\n",
-        withAxes ? "with both axes tracking" : "without axes", best, median, bytes);
+        points / 1'000'000, withAxes ? "with both axes tracking" : "without axes", best, median, bytes);
 }
 
 // The editor's transfer-curve plot: axes -100..20 on 587 x 230, the curve
@@ -186,9 +187,18 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    Appends(true);
-    Appends(false);
-    EditorPlotPaint();
-    StripChartPaint();
+    // A section name runs that section alone (for profiling): "appends",
+    // "editor" or "strip"; "appends" may be followed by a point count in
+    // millions (a profiler's run is shorter).
+    const std::string only = argc > 1 ? argv[1] : "";
+    const int millions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    if (only.empty() || only == "appends") {
+        Appends(true, millions * 1'000'000);
+        Appends(false, millions * 1'000'000);
+    }
+    if (only.empty() || only == "editor")
+        EditorPlotPaint();
+    if (only.empty() || only == "strip")
+        StripChartPaint();
     return 0;
 }

@@ -35,9 +35,7 @@ void TiPlotAxis::SetMode(TiPlotAxisMode value) {
     DoChange();
 }
 
-void TiPlotAxis::NewTrackingData(double value) {
-    if (!trackingEnabled_)
-        return;
+void TiPlotAxis::TrackNewValue(double value) {
     const double min = min_, span = span_, max = Max();
     if (!firstAlignDone_) {
         firstAlignDone_ = true;

@@ -249,8 +249,12 @@ public:
     void SetMode(TiPlotAxisMode value);
 
     // --- tracking and zooming ---
-    // One new data value on this axis.
-    void NewTrackingData(double value);
+    // One new data value on this axis. Every appended point passes here,
+    // so a value that cannot move the range is answered without a call.
+    void NewTrackingData(double value) {
+        if (trackingEnabled_ && !TrackingLeavesRangeAsIs(value))
+            TrackNewValue(value);
+    }
     // Fits the range to the channels drawn against this axis: their data,
     // or (fast) their running lowest and highest values.
     void ZoomToFit();
@@ -350,6 +354,33 @@ protected:
 
 private:
     bool PointOnScale(double value) const;
+    // True when tracking value would change nothing: after the first
+    // value, inside the range, with a style that then keeps the range as
+    // it is, nothing to snap to and no span minimum or margins to keep.
+    bool TrackingLeavesRangeAsIs(double value) const {
+        if (!firstAlignDone_ || !(value >= min_) || min_ + span_ < value)
+            return false;
+        if (trackingSpanMinimum_ != 0 || trackingMinMargin_ != 0 || trackingMaxMargin_ != 0)
+            return false;
+        // A log axis below zero is moved up by any range change.
+        if (scaleType_ != ipstLinear && !(min_ > 0 && span_ > 0))
+            return false;
+        switch (trackingStyle_) {
+        case iptsScrollSmooth:
+        case iptsScrollPage:
+            return true;
+        case iptsScaleMinMax:
+        case iptsScaleMax:
+        case iptsScaleMin:
+        case iptsExpandMinMax:
+            return trackingIncrementStyle_ == iptisMinimum;
+        case iptsExpandCollapse:
+        case iptsExpandCollapseFast:
+            return false;
+        }
+        return false;
+    }
+    void TrackNewValue(double value);
     // Interaction steps.
     TiPlotAxisMode GetEffectiveMode(TShiftState shift) const;
     void ScrollByFraction(double oldMin, double oldSpan, double oldMax, double fraction);

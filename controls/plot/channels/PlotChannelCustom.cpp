@@ -204,17 +204,15 @@ void TiPlotChannelCustom::SetCount(std::int32_t value) {
 // ---------------------------------------------------------------- axes
 
 // A failed lookup is not remembered, so an axis added later is found.
-TiPlotXAxis* TiPlotChannelCustom::XAxis() {
-    if (!xAxis_)
-        if (IiPlotAxisHost* host = AxisHost())
-            xAxis_ = dynamic_cast<TiPlotXAxis*>(host->GetXAxisByName(xAxisName_));
+TiPlotXAxis* TiPlotChannelCustom::FindXAxis() {
+    if (IiPlotAxisHost* host = AxisHost())
+        xAxis_ = dynamic_cast<TiPlotXAxis*>(host->GetXAxisByName(xAxisName_));
     return xAxis_;
 }
 
-TiPlotYAxis* TiPlotChannelCustom::YAxis() {
-    if (!yAxis_)
-        if (IiPlotAxisHost* host = AxisHost())
-            yAxis_ = dynamic_cast<TiPlotYAxis*>(host->GetYAxisByName(yAxisName_));
+TiPlotYAxis* TiPlotChannelCustom::FindYAxis() {
+    if (IiPlotAxisHost* host = AxisHost())
+        yAxis_ = dynamic_cast<TiPlotYAxis*>(host->GetYAxisByName(yAxisName_));
     return yAxis_;
 }
 
@@ -240,7 +238,8 @@ std::int32_t TiPlotChannelCustom::AddXY(double x, double y) {
 
 std::int32_t TiPlotChannelCustom::AddDataPoint(double x, double y, bool null, bool empty) {
     const std::int32_t index = points_.Add(x, y, null, empty);
-    TrackNewPoint(index, x, y, null, empty);
+    if (xAxisTrackingEnabled_ || yAxisTrackingEnabled_)
+        TrackNewPoint(index, x, y, null, empty);
     if (log_.Active())
         FlushLogFor(x, y);
     DoChange();

@@ -133,8 +133,8 @@ public:
     // --- public ---
     // The axes named, looked up through the plot on first use; null when
     // the plot has no axis of that name.
-    TiPlotXAxis* XAxis();
-    TiPlotYAxis* YAxis();
+    TiPlotXAxis* XAxis() { return xAxis_ ? xAxis_ : FindXAxis(); }
+    TiPlotYAxis* YAxis() { return yAxis_ ? yAxis_ : FindYAxis(); }
     // Both axes found.
     bool HasAxes() { return XAxis() && YAxis(); }
 
@@ -323,6 +323,8 @@ protected:
     }
 
 private:
+    TiPlotXAxis* FindXAxis();
+    TiPlotYAxis* FindYAxis();
     double MarkerPaddedValue(std::int32_t index, bool xAxis, int sign);
     void FlushLogFor(double x, double y);
     // The pixel of a value on an axis.

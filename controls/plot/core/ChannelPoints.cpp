@@ -7,12 +7,6 @@
 
 TiPlotChannelPoints::TiPlotChannelPoints() : FList(MakePointList(ipdsStandard)) {}
 
-std::int32_t TiPlotChannelPoints::Add(double x, double y, bool null, bool empty) {
-    const std::int32_t index = FList->Add(x, y, null, empty);
-    FRunning.Add(x, y);
-    return index;
-}
-
 void TiPlotChannelPoints::Clear() {
     FRunning.Reset();
     FList->Clear();

@@ -23,7 +23,11 @@ public:
 
     // Appends a point and counts it into the running values (null and
     // empty points too); returns its index.
-    std::int32_t Add(double x, double y, bool null, bool empty);
+    std::int32_t Add(double x, double y, bool null, bool empty) {
+        const std::int32_t index = FList->Add(x, y, null, empty);
+        FRunning.Add(x, y);
+        return index;
+    }
     // Empties the list and resets the running values.
     void Clear();
     // Removes the size oldest points; the whole count clears. The running

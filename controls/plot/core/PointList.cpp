@@ -66,8 +66,8 @@ void TiPlotDataCustomList::SetCapacity(std::int32_t newCapacity) {
     FCount = std::min(FCount, newCapacity);
 }
 
-std::int32_t TiPlotDataCustomList::NextStoragePosition(std::int32_t& addedIndex) {
-    if (!FRingBufferEnabled && FCount == FCapacity) {
+std::int32_t TiPlotDataCustomList::NextStoragePositionWhenFull(std::int32_t& addedIndex) {
+    if (!FRingBufferEnabled) {
         GrowCapacity();
     }
     if (FCount < FCapacity) {

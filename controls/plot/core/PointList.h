@@ -145,8 +145,15 @@ protected:
     }
     // Makes room for one more point by the growing or ring rule and returns
     // the storage position to write; Count and Tail are updated and
-    // addedIndex receives the new point's logical index.
-    std::int32_t NextStoragePosition(std::int32_t& addedIndex);
+    // addedIndex receives the new point's logical index. Appending where
+    // there is room is the common case and stays inline.
+    std::int32_t NextStoragePosition(std::int32_t& addedIndex) {
+        if (FCount < FCapacity) {
+            addedIndex = FCount;
+            return FCount++;
+        }
+        return NextStoragePositionWhenFull(addedIndex);
+    }
     // Removes the size oldest points (size in 0..Count, checked by the
     // caller) and leaves the survivors in logical order, Tail 0.
     void DeleteOldest(std::int32_t size);
@@ -157,6 +164,8 @@ protected:
     }
 
 private:
+    // A growing list grows; a full ring overwrites its oldest record.
+    std::int32_t NextStoragePositionWhenFull(std::int32_t& addedIndex);
     void GrowCapacity();
     // Brings a wrapped ring into logical order in storage (Tail 0).
     void Unwrap();

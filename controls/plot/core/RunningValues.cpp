@@ -20,15 +20,16 @@ template <class F> void ForEachValidPoint(const TiPlotDataCustomList& list, F f)
 
 } // namespace
 
-void TiPlotRunningValues::Add(double x, double y) {
-    XMax = std::max(XMax, x);
-    XMin = std::min(XMin, x);
-    YMax = std::max(YMax, y);
-    YMin = std::min(YMin, y);
-    ++Count;
-    XTotal += x;
-    YTotal += y;
-    meansFollowTotals_ = true;
+void TiPlotRunningValues::Fold() const {
+    long double x = xTotal_;
+    long double y = yTotal_;
+    for (int i = 0; i < pendingCount_; ++i) {
+        x += pending_[i].X;
+        y += pending_[i].Y;
+    }
+    xTotal_ = x;
+    yTotal_ = y;
+    pendingCount_ = 0;
 }
 
 void TiPlotRunningValues::StoreMeans() {
@@ -68,24 +69,26 @@ double TiPlotRunningValues::ScanYMax(const TiPlotDataCustomList& list) {
 
 double TiPlotRunningValues::ScanXMean(const TiPlotDataCustomList& list) {
     StoreMeans();
+    Fold();
     Count = 0;
-    XTotal = 0.0L;
+    xTotal_ = 0.0L;
     ForEachValidPoint(list, [this](double x, double) {
         ++Count;
-        XTotal += x;
+        xTotal_ += x;
     });
-    xMean_ = Mean(XTotal, Count);
+    xMean_ = Mean(xTotal_, Count);
     return xMean_;
 }
 
 double TiPlotRunningValues::ScanYMean(const TiPlotDataCustomList& list) {
     StoreMeans();
+    Fold();
     Count = 0;
-    YTotal = 0.0L;
+    yTotal_ = 0.0L;
     ForEachValidPoint(list, [this](double, double y) {
         ++Count;
-        YTotal += y;
+        yTotal_ += y;
     });
-    yMean_ = Mean(YTotal, Count);
+    yMean_ = Mean(yTotal_, Count);
     return yMean_;
 }

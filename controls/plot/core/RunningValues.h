@@ -5,6 +5,7 @@
 // over the valid points of a list (neither null nor empty) happens only on
 // request and replaces the values it computes.
 
+#include <algorithm>
 #include <cstdint>
 
 class TiPlotDataCustomList;
@@ -16,20 +17,38 @@ struct TiPlotRunningValues {
     std::int32_t Count = 0;
     double XMin = MinStart;
     double XMax = MaxStart;
-    long double XTotal = 0.0L;
     double YMin = MinStart;
     double YMax = MaxStart;
-    long double YTotal = 0.0L;
 
+    // The sums, in extended precision.
+    long double XTotal() const {
+        Fold();
+        return xTotal_;
+    }
+    long double YTotal() const {
+        Fold();
+        return yTotal_;
+    }
     // The means: total / count after adds (0 without points), the stored
     // results after a mean scan. Worked out when read, so that an add does
     // no division.
-    double XMean() const { return meansFollowTotals_ ? Mean(XTotal, Count) : xMean_; }
-    double YMean() const { return meansFollowTotals_ ? Mean(YTotal, Count) : yMean_; }
+    double XMean() const { return meansFollowTotals_ ? Mean(XTotal(), Count) : xMean_; }
+    double YMean() const { return meansFollowTotals_ ? Mean(YTotal(), Count) : yMean_; }
 
     void Reset() { *this = TiPlotRunningValues{}; }
-    // Counts one point, whatever it is (null and empty points too).
-    void Add(double x, double y);
+    // Counts one point, whatever it is (null and empty points too). Inline:
+    // every appended point passes here.
+    void Add(double x, double y) {
+        XMax = std::max(XMax, x);
+        XMin = std::min(XMin, x);
+        YMax = std::max(YMax, y);
+        YMin = std::min(YMin, y);
+        ++Count;
+        pending_[pendingCount_] = {x, y};
+        if (++pendingCount_ == PendingSize)
+            Fold();
+        meansFollowTotals_ = true;
+    }
     // Reset, then every valid point of the list counted.
     void Recalculate(const TiPlotDataCustomList& list);
 
@@ -49,7 +68,22 @@ private:
     }
     // Fixes both means at their present values.
     void StoreMeans();
+    // Adds the values waiting in pending_ to the sums, in the order they
+    // came. Loading and storing an extended-precision sum costs more than
+    // the addition itself, so the sums take values a batch at a time while
+    // staying in registers; each addition still rounds to extended
+    // precision exactly as one at a time would.
+    void Fold() const;
 
+    static constexpr int PendingSize = 16;
+    struct PendingValue {
+        double X;
+        double Y;
+    };
+    mutable long double xTotal_ = 0.0L;
+    mutable long double yTotal_ = 0.0L;
+    mutable PendingValue pending_[PendingSize]{};
+    mutable int pendingCount_ = 0;
     bool meansFollowTotals_ = true;
     double xMean_ = 0.0;
     double yMean_ = 0.0;
