@@ -439,6 +439,13 @@ void TControl::Invalidate() {
         parent_->Invalidate();
 }
 
+void TControl::InvalidateRect(const TRect& rect) {
+    needsPaint_ = true;
+    // A control without a window shows through its parent's window.
+    if (parent_)
+        parent_->InvalidateRect(rect.Offset(left_, top_));
+}
+
 void TControl::Repaint() {
     Invalidate();
     if (parent_)

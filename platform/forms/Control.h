@@ -148,6 +148,9 @@ public:
     // --- painting ---
     // Asks for a repaint at the next paint of the screen.
     virtual void Invalidate();
+    // The same for `rect` (client coordinates) alone: the control paints
+    // its picture again, but the screen takes only that part of it.
+    virtual void InvalidateRect(const TRect& rect);
     // Paints now.
     virtual void Repaint();
     void Refresh() { Repaint(); }

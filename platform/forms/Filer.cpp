@@ -136,6 +136,10 @@ void TWriter::WriteProperty(const ObjectRef& object, const TPropInfo& prop) {
         WriteString(v);
         return;
     }
+    if (prop.Kind == tkMethod) {
+        WriteMethodProperty(object, prop);
+        return;
+    }
     if (prop.Kind != tkClass)
         return;
     const ObjectRef sub = GetObjectProp(object, prop);
@@ -159,6 +163,20 @@ void TWriter::WriteProperty(const ObjectRef& object, const TPropInfo& prop) {
     prefix_ += prop.Name + ".";
     WriteObjectProperties(sub, dynamic_cast<TPersistent*>(sub.Object));
     prefix_ = saved;
+}
+
+// An event is written as the name of the root's published method it calls;
+// an event with no handler, or one calling anything else, is not written.
+void TWriter::WriteMethodProperty(const ObjectRef& object, const TPropInfo& prop) {
+    if (!root_ || !prop.GetMethod)
+        return;
+    const ObjectRef root = ObjectRefOf(root_);
+    const TMethodInfo* method =
+        root.Class ? root.Class->MethodOf(prop.GetMethod(object.Ptr), root.Ptr) : nullptr;
+    if (!method)
+        return;
+    WritePropName(prop.Name);
+    WriteIdent(method->Name);
 }
 
 void TWriter::WriteCollection(TCollection* collection) {
@@ -599,9 +617,32 @@ void TReader::ReadPropValue(const ObjectRef& object, const TPropInfo& prop) {
         } else {
             Invalid();
         }
+    } else if (prop.Kind == tkMethod) {
+        ReadMethodValue(object, prop);
     } else {
         SkipValue();
     }
+}
+
+// A handler is named by a published method of the root; nil clears it.
+void TReader::ReadMethodValue(const ObjectRef& object, const TPropInfo& prop) {
+    if (!prop.SetMethod)
+        Invalid();
+    if (NextValue() == vaNil) {
+        ReadValue();
+        prop.SetMethod(object.Ptr, std::any());
+        return;
+    }
+    if (NextValue() != vaIdent)
+        Invalid();
+    const std::string name = ReadIdent();
+    const ObjectRef root = ObjectRefOf(root_);
+    const TMethodInfo* method = root.Class ? root.Class->FindMethod(name) : nullptr;
+    if (!method)
+        throw EReadError(
+            Format("Method %s of %s does not exist", {name, root_ ? root_->Name() : std::string()}));
+    if (!prop.SetMethod(object.Ptr, method->Bind(root.Ptr)))
+        throw EReadError(Format("Method %s does not fit the event %s", {name, prop.Name}));
 }
 
 void TReader::ReadCollection(TCollection* collection) {

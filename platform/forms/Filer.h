@@ -108,6 +108,7 @@ public:
 private:
     void WriteObjectProperties(const ObjectRef& object, TPersistent* persistent);
     void WriteProperty(const ObjectRef& object, const TPropInfo& prop);
+    void WriteMethodProperty(const ObjectRef& object, const TPropInfo& prop);
     std::string ComponentPath(TComponent* component) const;
 
     korvan::forms::FormTokens& out_;
@@ -166,6 +167,7 @@ private:
     bool IsAncestor(const TComponent* component, const TComponent* parent) const;
     void ReadObjectProperty(const ObjectRef& object, TPersistent* persistent, const std::string& path);
     void ReadPropValue(const ObjectRef& object, const TPropInfo& prop);
+    void ReadMethodValue(const ObjectRef& object, const TPropInfo& prop);
     std::int64_t ReadSetValue(const TPropInfo& prop);
     void ResolveFixups();
     [[noreturn]] void Invalid() const;

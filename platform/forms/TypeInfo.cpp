@@ -45,6 +45,24 @@ const TPropInfo* TClassInfo::FindProperty(std::string_view name) const {
     return nullptr;
 }
 
+const TMethodInfo* TClassInfo::FindMethod(std::string_view name) const {
+    for (const TClassInfo* c = this; c; c = c->Parent)
+        for (const auto& m : c->OwnMethods)
+            if (SameText(m.Name, name))
+                return &m;
+    return nullptr;
+}
+
+const TMethodInfo* TClassInfo::MethodOf(const std::any& handler, const void* instance) const {
+    if (!handler.has_value())
+        return nullptr;
+    for (const TClassInfo* c = this; c; c = c->Parent)
+        for (const auto& m : c->OwnMethods)
+            if (m.Calls(handler, instance))
+                return &m;
+    return nullptr;
+}
+
 bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
     for (const TClassInfo* c = this; c; c = c->Parent)
         if (c == &other)

@@ -22,6 +22,9 @@
 // properties too: it builds its registry with ClassBuilder<TFontLike, TFontLike>
 // and specialises korvan::forms::ForeignClassInfo for itself.
 
+#include "platform/forms/Method.h"
+
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -85,17 +88,35 @@ struct TPropInfo {
     std::function<void(void*, const std::string&)> SetStr;
     std::function<ObjectRef(void*)> GetObj;
     std::function<void(void*, TObject*)> SetObj; // component references
-    std::function<bool(void*)> Stored;           // none: always stored
+    // Events (tkMethod): the handler as a std::any holding the event's own
+    // function type, empty when none is assigned. SetMethod answers false
+    // for a handler of another type and leaves the event as it was.
+    std::function<std::any(void*)> GetMethod;
+    std::function<bool(void*, const std::any&)> SetMethod;
+    std::function<bool(void*)> Stored; // none: always stored
 
-    bool HasGetter() const { return GetOrd || GetFloat || GetStr || GetObj; }
-    bool HasSetter() const { return SetOrd || SetFloat || SetStr || SetObj; }
+    bool HasGetter() const { return GetOrd || GetFloat || GetStr || GetObj || GetMethod; }
+    bool HasSetter() const { return SetOrd || SetFloat || SetStr || SetObj || SetMethod; }
     bool IsStored(void* instance) const { return !Stored || Stored(instance); }
+};
+
+// A published method: what a stored form names as an event's handler. The
+// handler is made as a std::function of the method's own signature, so it
+// fits exactly the events of that signature.
+struct TMethodInfo {
+    std::string Name;
+    // The handler that calls this method of `instance`.
+    std::function<std::any(void* instance)> Bind;
+    // True when `handler` (as an event's GetMethod gives it) calls this
+    // method of `instance`.
+    std::function<bool(const std::any& handler, const void* instance)> Calls;
 };
 
 struct TClassInfo {
     std::string Name;
     const TClassInfo* Parent = nullptr;
     std::vector<TPropInfo> OwnProps;
+    std::vector<TMethodInfo> OwnMethods;
     // Creates an instance: for components the argument is the owner, for
     // collection items the collection. None for abstract classes.
     std::function<TObject*(void* context)> Create;
@@ -104,6 +125,12 @@ struct TClassInfo {
     std::vector<const TPropInfo*> Properties() const;
     // Case-insensitive; null when the class has no such property.
     const TPropInfo* FindProperty(std::string_view name) const;
+    // Published methods, case-insensitive, own before inherited; null when
+    // none.
+    const TMethodInfo* FindMethod(std::string_view name) const;
+    // The published method that `handler` calls on `instance`; null when it
+    // calls none (a lambda, or a method of another object).
+    const TMethodInfo* MethodOf(const std::any& handler, const void* instance) const;
     bool InheritsFrom(const TClassInfo& other) const;
 };
 
@@ -159,6 +186,11 @@ template <class V> V FromOrdinal(std::int64_t v) {
 template <class T> struct MemberArg;
 template <class C, class A> struct MemberArg<void (C::*)(A)> {
     using type = std::remove_cv_t<std::remove_reference_t<A>>;
+};
+
+template <class M> struct MethodSignature;
+template <class C, class... A> struct MethodSignature<void (C::*)(A...)> {
+    using type = std::function<void(A...)>;
 };
 
 ObjectRef MakeObjectRef(TObject* object);
@@ -276,6 +308,53 @@ public:
         p.Names = std::move(elements);
         SetOrdinalAccess<R>(p, getter, setter);
         info_.OwnProps.push_back(std::move(p));
+        return *this;
+    }
+
+    // A published event: `access` gives the object's event (a
+    // std::function) to read or assign; `access` is a data member pointer
+    // or a callable taking T&.
+    template <class F> ClassBuilder& Event(std::string name, F access, std::string typeName = "method") {
+        using E = std::remove_cv_t<std::remove_reference_t<std::invoke_result_t<F, T&>>>;
+        TPropInfo p;
+        p.Name = std::move(name);
+        p.Kind = tkMethod;
+        p.TypeName = std::move(typeName);
+        p.GetMethod = [access](void* o) -> std::any {
+            const E& event = std::invoke(access, *Self(o));
+            return event ? std::any(event) : std::any();
+        };
+        p.SetMethod = [access](void* o, const std::any& handler) {
+            E& event = std::invoke(access, *Self(o));
+            if (!handler.has_value()) {
+                event = nullptr;
+                return true;
+            }
+            const E* fitting = std::any_cast<E>(&handler);
+            if (!fitting)
+                return false;
+            event = *fitting;
+            return true;
+        };
+        info_.OwnProps.push_back(std::move(p));
+        return *this;
+    }
+
+    // A published method that stored forms may name as a handler; events
+    // bound to it with korvan::forms::Method(object, method) are written
+    // under its name.
+    template <class M> ClassBuilder& Method(std::string name, M method) {
+        using E = typename detail::MethodSignature<M>::type;
+        TMethodInfo m;
+        m.Name = std::move(name);
+        m.Bind = [method](void* o) -> std::any { return E(BoundMethod<T, M>{Self(o), method}); };
+        m.Calls = [method](const std::any& handler, const void* o) {
+            const E* event = std::any_cast<E>(&handler);
+            const auto* bound = event ? event->template target<BoundMethod<T, M>>() : nullptr;
+            return bound && bound->method == method &&
+                   static_cast<const void*>(static_cast<Root*>(bound->object)) == o;
+        };
+        info_.OwnMethods.push_back(std::move(m));
         return *this;
     }
 

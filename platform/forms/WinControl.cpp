@@ -468,6 +468,17 @@ void TWinControl::Invalidate() {
         Parent()->Invalidate();
 }
 
+void TWinControl::InvalidateRect(const TRect& rect) {
+    SetNeedsPaint(true);
+    parts_->compositeStale = true;
+    const TPoint origin = ClientOrigin();
+    if (parts_->widget)
+        parts_->widget->update(QRect(rect.Left + origin.X, rect.Top + origin.Y, rect.Width(), rect.Height()));
+    // The window's own picture changed, not the parent's under it: a
+    // transparent window draws that picture again from the parent's
+    // composite, which still holds.
+}
+
 void TWinControl::Repaint() {
     Invalidate();
     if (parts_->widget)

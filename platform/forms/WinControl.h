@@ -85,6 +85,7 @@ public:
     virtual bool NativeWheel() const { return false; }
 
     void Invalidate() override;
+    void InvalidateRect(const TRect& rect) override;
     void Repaint() override;
     void WndProc(TMessage& message) override;
     void SetEnabled(bool enabled) override;
