@@ -233,15 +233,20 @@ void InputScript::SendMouse(QEvent::Type type, TControl* control, int x, int y, 
         buttons |= button;
     else if (type == QEvent::MouseButtonRelease)
         buttons &= ~Qt::MouseButtons(button);
+    // The buttons and the grab change as the event happens, before the
+    // program handles it: a modal window that a click opens takes the
+    // script's next clicks as a user's, not as moves of the ended press.
+    held_ = buttons;
+    if (type == QEvent::MouseButtonPress && !grab_)
+        grab_ = into;
+    const bool released = held_ == Qt::NoButton && grab_;
+    if (released)
+        grab_ = nullptr;
     if (into)
         windowsystem::Mouse(into, local, place.global, buttons, button, type, ModifiersOf(shift), time_);
     else
         windowsystem::MovePointer(place.global, nullptr);
-    held_ = buttons;
-    if (type == QEvent::MouseButtonPress && !grab_)
-        grab_ = into;
-    if (held_ == Qt::NoButton && grab_) {
-        grab_ = nullptr;
+    if (released && held_ == Qt::NoButton && !grab_) {
         // Released: now the window under the pointer hears of it.
         windowsystem::MovePointer(place.global, window);
     }

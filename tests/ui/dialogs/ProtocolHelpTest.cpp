@@ -107,8 +107,9 @@ TEST_F(ProtocolHelpTest, KeysAndTheWheelScrollThePage) {
     EXPECT_EQ(vert->Position(), 30);
     input.Wheel(english->AdvOfficeImage[0], 20, 20, -240);
     EXPECT_EQ(vert->Position(), 90);
-    // The label's top has scrolled out of sight: the wheel goes over a part still shown.
-    input.Wheel(english->RTFLabel, 20, 20 + vert->Position(), 120);
+    // The label's top has scrolled out of sight: the wheel goes over the
+    // page where it shows (a picture or the label's text).
+    input.Wheel(english->sbDocument, 40, 40, 120);
     EXPECT_EQ(vert->Position(), 60);
     for (int i = 0; i < 100; ++i)
         input.Key(english.get(), VK_NEXT);

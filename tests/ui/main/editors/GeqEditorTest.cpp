@@ -134,9 +134,12 @@ TEST_F(GeqEditorTest, ResetThroughTheDialogMovesTheFadersAndQueuesEveryBand) {
     MoveBand("isGeqCh10InA", 30);
     ASSERT_TRUE(Delivered(MCS_GEQ, 1));
     unit.ClearReceived();
-    pump.reactions.push_back([] {
-        if (fmPeqRst->Visible())
-            fmPeqRst->btnOK->Click();
+    bool confirmed = false; // the user's click on OK, once the dialog shows
+    pump.reactions.push_back([&] {
+        if (!confirmed && fmPeqRst->Visible()) {
+            confirmed = true;
+            input.Click(fmPeqRst->btnOK);
+        }
     });
     pump.Start();
     input.Click(Control<TControl>("vrbEqResetGeqInA"));

@@ -222,9 +222,12 @@ TEST_F(PeqBandEditorTest, ResetStoresAndSendsEveryDefaultBandOnce) {
     }
     input.Click(Control<TControl>("rzbMenuOut1"));
     ProcessEvents();
-    pump.reactions.push_back([] {
-        if (fmPeqRst->Visible())
-            fmPeqRst->btnOK->Click();
+    bool confirmed = false; // the user's click on OK, once the dialog shows
+    pump.reactions.push_back([&] {
+        if (!confirmed && fmPeqRst->Visible()) {
+            confirmed = true;
+            input.Click(fmPeqRst->btnOK);
+        }
     });
     pump.Start();
     input.Click(Control<TControl>("vrbEqResetOut1"));
@@ -300,9 +303,12 @@ TEST_F(PeqBandEditorTest, ResetTouchesOnlyItsChannelAndItsGroup) {
     Peq().SelectBand(InB, 4, false);
     Peq().SelectBand(Out2, 2, false);
     Peq().SelectBand(Out1, 6, false);
-    pump.reactions.push_back([] {
-        if (fmPeqRst->Visible())
-            fmPeqRst->btnOK->Click();
+    bool confirmed = false; // the user's click on OK, once the dialog shows
+    pump.reactions.push_back([&] {
+        if (!confirmed && fmPeqRst->Visible()) {
+            confirmed = true;
+            input.Click(fmPeqRst->btnOK);
+        }
     });
     pump.Start();
     fmPeqRst->SetResetChannel(Out1);
