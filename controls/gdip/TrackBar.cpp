@@ -122,15 +122,50 @@ std::unique_ptr<TTrackBarSlider> TCustomTrackBar::CreateSlider() {
 // ---------------------------------------------------------------- value
 
 void TCustomTrackBar::SetPosition(int value) {
+    // The request is compared before it is clamped: a request past either
+    // end at that end still reports a change.
+    if (value == position_)
+        return;
     if (value < min_)
         value = min_;
     else if (value > max_)
         value = max_;
-    if (value == position_)
-        return;
+    const int oldPosition = position_;
+    const TRect oldThumb = GetThumbRect();
     position_ = value;
-    Invalidate();
+    InvalidatePositionChange(oldPosition, oldThumb);
+    InvalidateTrackLabel();
     NotifyChange();
+}
+
+// Only what a value change moves goes to the screen again: both thumb
+// places (or the rating images between the two values), the groove when it
+// shows a completed part, and the tick strips when images show at the
+// thumb only.
+void TCustomTrackBar::InvalidatePositionChange(int oldPosition, const TRect& oldThumb) {
+    if (RatingMode()) {
+        const int step = position_ >= oldPosition ? 1 : -1;
+        for (int v = oldPosition;; v += step) {
+            if (v > min_ && v <= max_)
+                if (const TRect r = GetRatingRect(v); r.Left >= 0 || r.Top >= 0)
+                    InvalidateRect(r);
+            if (v == position_)
+                break;
+        }
+        return;
+    }
+    const TRect newThumb = GetThumbRect();
+    for (const TRect& thumb : {oldThumb.Inflate(1, 1), newThumb.Inflate(1, 1)}) {
+        InvalidateRect(thumb);
+        if (tickMark_->ShowImageAtThumbOnly()) {
+            const TRect area = GetTrackArea();
+            InvalidateRect(orientation_ == trHorizontal
+                               ? Rect(thumb.Left, area.Top, thumb.Right, area.Bottom)
+                               : Rect(area.Left, thumb.Top, area.Right, thumb.Bottom));
+        }
+    }
+    if (slider_->HasCompletedLook())
+        InvalidateRect(GetSliderRect());
 }
 
 void TCustomTrackBar::NotifyChange() {

@@ -13,11 +13,15 @@
 // TickMark, Buttons, TrackLabel); a change of any of them repaints the
 // control. TAdvTrackBar publishes it all for the form reader.
 //
+// A value change repaints only what it moves (the two thumb places, and
+// the label, the groove's completed part or the thumb's tick images when
+// shown); hover and press looks repaint only the thumb or the one step
+// button.
+//
 // Where the behaviour differs from a plain reading of the rules, on
-// purpose: OnChange fires only when the position really changes (the
-// request is clamped first, so a key or a page at either end sends
-// nothing); a held press on the track pages toward the pointer and stops
-// once the thumb has reached it instead of swinging around it; a thumb
+// purpose: a held press on the track pages toward the pointer and stops
+// once the thumb has reached it (or the end of the range) instead of
+// swinging around it or repeating the same request; a thumb
 // with no travel left makes click-to-move and dragging do nothing; the
 // auto-repeat knows the button is held from the control's own flag; and
 // disabling the control ends a press it holds (it hears no release then).
@@ -53,8 +57,10 @@ public:
 
     // ---- value
     int Position() const { return position_; }
-    // Clamps to Min..Max; a value equal to the position after clamping
-    // does nothing. Otherwise stores it, repaints and raises OnChange.
+    // A value equal to the position does nothing. Otherwise the value is
+    // clamped to Min..Max and stored, the old and new thumb areas are
+    // repainted, and OnChange is raised (also when the clamped value is
+    // the position already).
     virtual void SetPosition(int value);
     int Min() const { return min_; }
     void SetMin(int value);
@@ -211,6 +217,9 @@ protected:
 
 private:
     void PartChanged();
+    void InvalidatePositionChange(int oldPosition, const TRect& oldThumb);
+    // Repaints the thumb where it stands.
+    void InvalidateThumb();
     void TickFontChanged();
     // The value whose thumb centre (less the grab offset) or edge lies at
     // the pointer; Position when there is no travel.

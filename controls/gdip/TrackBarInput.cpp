@@ -9,6 +9,7 @@
 #include "platform/text/Rounding.h"
 
 #include <cmath>
+#include <tuple>
 
 // ---------------------------------------------------------------- keys
 
@@ -127,9 +128,12 @@ void TCustomTrackBar::PageTowardPress() {
         return;
     // The first page of a press fixes the way; once the thumb has passed
     // the pointer the held press is done.
+    // A thumb held at the end of the range is done as well: its first page
+    // reports the request once, as a key would, and the repeats send
+    // nothing more.
     if (pageDirection_ == 0)
         pageDirection_ = direction;
-    else if (direction != pageDirection_)
+    else if (direction != pageDirection_ || position_ == (direction > 0 ? max_ : min_))
         return;
     SetPosition(position_ + direction * pageSize_);
 }
@@ -199,7 +203,7 @@ void TCustomTrackBar::MouseDown(TMouseButton button, TShiftState shift, int x, i
         const TRect thumb = GetThumbRect();
         thumbCenterOffsetX_ = x - thumb.Left - (thumb.Right - thumb.Left) / 2;
         thumbCenterOffsetY_ = y - thumb.Top - (thumb.Bottom - thumb.Top) / 2;
-        Invalidate();
+        InvalidateThumb();
         return;
     }
     if (hitArea.Contains(pt) && CanPageOnClick()) {
@@ -214,13 +218,13 @@ void TCustomTrackBar::MouseDown(TMouseButton button, TShiftState shift, int x, i
         return;
     if (onMin && !minButtonDown_) {
         minButtonDown_ = true;
-        Invalidate();
+        InvalidateRect(GetMinButtonRect());
         if (buttons_->RepeatClick())
             StartRepeatTimer();
     }
     if (onMax && !maxButtonDown_) {
         maxButtonDown_ = true;
-        Invalidate();
+        InvalidateRect(GetMaxButtonRect());
         if (buttons_->RepeatClick())
             StartRepeatTimer();
     }
@@ -243,12 +247,12 @@ void TCustomTrackBar::TrackHover(int x, int y) {
             if (r.Contains(pt)) {
                 if (!hot) {
                     hot = true;
-                    Invalidate();
+                    InvalidateRect(r);
                 }
             } else if (hot || down) {
                 hot = false;
                 down = false;
-                Invalidate();
+                InvalidateRect(r);
             }
         };
         hover(GetMinButtonRect(), minButtonHot_, minButtonDown_);
@@ -257,12 +261,12 @@ void TCustomTrackBar::TrackHover(int x, int y) {
     if (GetThumbRect().Contains(pt) && CanDragThumb()) {
         if (!thumbHot_) {
             thumbHot_ = true;
-            Invalidate();
+            InvalidateThumb();
         }
     } else if (thumbHot_) {
         thumbHot_ = false;
         thumbDown_ = false;
-        Invalidate();
+        InvalidateThumb();
     }
 }
 
@@ -290,17 +294,17 @@ void TCustomTrackBar::MouseUp(TMouseButton button, TShiftState shift, int x, int
             thumbDown_ = false;
             if (!GetThumbRect().Contains(pt))
                 thumbHot_ = false;
-            Invalidate();
+            InvalidateThumb();
         }
         if (buttons_->Visible()) {
             if (GetMinButtonRect().Contains(pt) && minButtonDown_) {
                 minButtonDown_ = false;
-                Invalidate();
+                InvalidateRect(GetMinButtonRect());
                 StepDown();
             }
             if (GetMaxButtonRect().Contains(pt) && maxButtonDown_) {
                 maxButtonDown_ = false;
-                Invalidate();
+                InvalidateRect(GetMaxButtonRect());
                 StepUp();
             }
         }
@@ -323,18 +327,18 @@ void TCustomTrackBar::CancelPress() {
 
 void TCustomTrackBar::MouseLeave() {
     TCustomControl::MouseLeave();
-    for (auto [hot, down] :
-         {std::pair{&minButtonHot_, &minButtonDown_}, std::pair{&maxButtonHot_, &maxButtonDown_}}) {
+    for (auto [hot, down, button] : {std::tuple{&minButtonHot_, &minButtonDown_, GetMinButtonRect()},
+                                     std::tuple{&maxButtonHot_, &maxButtonDown_, GetMaxButtonRect()}}) {
         if (*hot || *down) {
             *hot = false;
             *down = false;
-            Invalidate();
+            InvalidateRect(button);
         }
     }
     if ((thumbHot_ || thumbDown_) && !sliding_) {
         thumbHot_ = false;
         thumbDown_ = false;
-        Invalidate();
+        InvalidateThumb();
     }
 }
 

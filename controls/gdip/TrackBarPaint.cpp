@@ -302,9 +302,17 @@ void TCustomTrackBar::PaintTrackLabel() {
     }
 }
 
+// The label's whole band: its text may be wider than the narrowed box
+// once the value changed, and a rotated text starts at the box's edge.
 void TCustomTrackBar::InvalidateTrackLabel() {
-    if (trackLabel_->Visible())
-        Invalidate();
+    if (!trackLabel_->Visible())
+        return;
+    const TRect r = GetTrackLabelRect(false);
+    InvalidateRect(orientation_ == trHorizontal ? r.Inflate(5, 0) : r);
+}
+
+void TCustomTrackBar::InvalidateThumb() {
+    InvalidateRect(GetThumbRect().Inflate(1, 1));
 }
 
 void TCustomTrackBar::PaintRating() {

@@ -6,17 +6,13 @@
 
 #include "controls/plot/channels/PlotChannelCustom.h"
 #include "controls/plot/core/ObjectManager.h"
+#include "controls/plot/master/ChannelClass.h"
 
 #include <functional>
 
 class TiPlotMasterManager;
 class TiPlotXAxisManager;
 class TiPlotYAxisManager;
-
-// Makes one channel of a class with its owner and the four callbacks.
-using TiPlotChannelFactory =
-    std::function<TiPlotChannelCustom*(TComponent* owner, TNotifyEvent onChange, TNotifyEvent onInsert,
-                                       TNotifyEvent onRemove, TNotifyEvent onRename)>;
 
 namespace korvan::plot {
 template <class TChannel> TiPlotChannelFactory ChannelFactory() {
@@ -36,6 +32,7 @@ public:
     TiPlotObject* CreateObject() override;
 
     void SetChannelClass(TiPlotChannelFactory factory) { channelClass_ = std::move(factory); }
+    const TiPlotChannelFactory& ChannelClass() const { return channelClass_; }
     bool HasChannelClass() const { return bool(channelClass_); }
     // The axis managers whose first axes new channels are bound to (may be
     // none).

@@ -9,11 +9,110 @@ using korvan::forms::ClassBuilder;
 using korvan::forms::BrushStyleNames;
 using korvan::forms::PenStyleNames;
 
+namespace {
+
+using C = TiPlotComponent;
+
+struct KindEventsOf {
+    const char* kind;
+    TiPlotKindEvents C::*events;
+};
+
+// One event family ("OnClick") for each of its kinds: "OnClickXAxis", ...
+template <class E>
+void PublishFamily(ClassBuilder<C>& builder, const std::string& family, E TiPlotKindEvents::*event,
+                   const char* typeName, std::initializer_list<KindEventsOf> kinds) {
+    for (const KindEventsOf& k : kinds)
+        builder.Event(
+            family + k.kind, [events = k.events, event](C& plot) -> E& { return (plot.*events).*event; },
+            typeName);
+}
+
+void PublishEvents(ClassBuilder<C>& b) {
+    using K = TiPlotKindEvents;
+    const KindEventsOf xAxis{"XAxis", &C::XAxisEvents}, yAxis{"YAxis", &C::YAxisEvents},
+        dataView{"DataView", &C::DataViewEvents}, legend{"Legend", &C::LegendEvents},
+        channel{"Channel", &C::ChannelEvents}, limit{"Limit", &C::LimitEvents},
+        dataCursor{"DataCursor", &C::DataCursorEvents}, annotation{"Annotation", &C::AnnotationEvents},
+        table{"Table", &C::TableEvents};
+    const std::initializer_list<KindEventsOf> mouse{xAxis,   yAxis, dataView,   legend,
+                                                    channel, limit, dataCursor, annotation};
+    PublishFamily(b, "OnMouseDown", &K::OnMouseDown, "TiPlotObjectMouseEvent", mouse);
+    PublishFamily(b, "OnMouseMove", &K::OnMouseMove, "TiPlotObjectMouseMoveEvent", mouse);
+    PublishFamily(b, "OnMouseUp", &K::OnMouseUp, "TiPlotObjectMouseEvent", mouse);
+    PublishFamily(b, "OnClick", &K::OnClick, "TiPlotObjectEvent", mouse);
+    PublishFamily(b, "OnDblClick", &K::OnDblClick, "TiPlotObjectEvent", mouse);
+    PublishFamily(b, "OnMouseWheel", &K::OnMouseWheel, "TiPlotObjectMouseWheelEvent", mouse);
+    b.Event("OnMouseDownDataPoint", &C::OnMouseDownDataPoint, "TiPlotDataPointMouseEvent")
+        .Event("OnMouseMoveDataPoint", &C::OnMouseMoveDataPoint, "TiPlotDataPointMouseMoveEvent")
+        .Event("OnMouseUpDataPoint", &C::OnMouseUpDataPoint, "TiPlotDataPointMouseEvent")
+        .Event("OnClickDataPoint", &C::OnClickDataPoint, "TiPlotClickDataPointEvent")
+        .Event("OnDblClickDataPoint", &C::OnDblClickDataPoint, "TiPlotClickDataPointEvent")
+        .Event("OnDataPointMoved", &C::OnDataPointMoved, "TiPlotDataPointMovedEvent")
+        .Event("OnDataCursorChange", &C::OnDataCursorChange, "TiPlotObjectEvent")
+        .Event("OnBeforeDataCursorUpdate", &C::OnBeforeDataCursorUpdate, "TiPlotObjectEvent")
+        .Event("OnXAxisMinChange", &C::OnXAxisMinChange, "TiPlotObjectDoubleValueChangeEvent")
+        .Event("OnYAxisMinChange", &C::OnYAxisMinChange, "TiPlotObjectDoubleValueChangeEvent")
+        .Event("OnXAxisSpanChange", &C::OnXAxisSpanChange, "TiPlotObjectDoubleValueChangeEvent")
+        .Event("OnYAxisSpanChange", &C::OnYAxisSpanChange, "TiPlotObjectDoubleValueChangeEvent")
+        .Event("OnXAxisMinSpanChange", &C::OnXAxisMinSpanChange, "TiPlotAxesMinSpanChangeEvent")
+        .Event("OnYAxisMinSpanChange", &C::OnYAxisMinSpanChange, "TiPlotAxesMinSpanChangeEvent")
+        .Event("OnXAxisMinSpanChangeFinished", &C::OnXAxisMinSpanChangeFinished,
+               "TiPlotAxesMinSpanChangeEvent")
+        .Event("OnYAxisMinSpanChangeFinished", &C::OnYAxisMinSpanChangeFinished,
+               "TiPlotAxesMinSpanChangeEvent")
+        .Event("OnXAxisCustomizeLabel", &C::OnXAxisCustomizeLabel, "TiPlotAxesCustomizeLabelEvent")
+        .Event("OnYAxisCustomizeLabel", &C::OnYAxisCustomizeLabel, "TiPlotAxesCustomizeLabelEvent")
+        .Event("OnXAxisCustomizeHint", &C::OnXAxisCustomizeHint, "TiPlotObjectCustomizeTextEvent")
+        .Event("OnYAxisCustomizeHint", &C::OnYAxisCustomizeHint, "TiPlotObjectCustomizeTextEvent")
+        .Event("OnDataCursorCustomizeHint", &C::OnDataCursorCustomizeHint, "TiPlotObjectCustomizeTextEvent")
+        .Event("OnToolBarCustomizeHint", &C::OnToolBarCustomizeHint, "TiPlotObjectCustomizeTextEvent")
+        .Event("OnDataPointCustomizeHint", &C::OnDataPointCustomizeHint, "TiPlotDataPointCustomizeTextEvent")
+        .Event("OnToolBarButtonClick", &C::OnToolBarButtonClick, "TiPlotToolBarButtonEvent")
+        .Event("OnBeforeToolBarButtonClick", &C::OnBeforeToolBarButtonClick, "TiPlotToolBarButtonBeforeEvent")
+        .Event("OnLimitLine1PositionChange", &C::OnLimitLine1PositionChange,
+               "TiPlotObjectDoubleValueChangeEvent")
+        .Event("OnLimitLine2PositionChange", &C::OnLimitLine2PositionChange,
+               "TiPlotObjectDoubleValueChangeEvent")
+        .Event("OnAnnotationCoordinatesChange", &C::OnAnnotationCoordinatesChange, "TiPlotObjectEvent")
+        .Event("OnAnnotationMoveUser", &C::OnAnnotationMoveUser, "TiPlotObjectEvent")
+        .Event("OnAnnotationResizeUser", &C::OnAnnotationResizeUser, "TiPlotObjectEvent")
+        .Event("OnAnnotationCoordinatesChangeFinished", &C::OnAnnotationCoordinatesChangeFinished,
+               "TiPlotObjectEvent");
+    PublishFamily(b, "OnGotFocus", &K::OnGotFocus, "TiPlotObjectEvent",
+                  {channel, xAxis, yAxis, dataCursor, dataView, legend, annotation});
+    PublishFamily(b, "OnLostFocus", &K::OnLostFocus, "TiPlotObjectEvent",
+                  {channel, xAxis, yAxis, dataCursor, dataView, legend, annotation});
+    const std::initializer_list<KindEventsOf> listed{channel, xAxis, yAxis, dataCursor, dataView,
+                                                     legend,  limit, table, annotation};
+    PublishFamily(b, "OnAdd", &K::OnAdd, "TiPlotObjectEvent", listed);
+    PublishFamily(b, "OnRemove", &K::OnRemove, "TiPlotObjectEvent", listed);
+    // Tables publish theirs too, though no table asks for a cursor.
+    PublishFamily(b, "OnGetMouseCursor", &K::OnGetMouseCursor, "TiPlotObjectGetMouseCursorEvent",
+                  {channel, xAxis, yAxis, dataCursor, dataView, legend, limit, annotation, table});
+    PublishFamily(b, "OnPopupMenu", &K::OnPopupMenu, "TiPlotPopupMenuEvent",
+                  {channel, xAxis, yAxis, dataCursor, dataView, legend, limit, annotation});
+    b.Event("OnBeforeZoomBox", &C::OnBeforeZoomBox, "TiPlotZoomBoxEvent")
+        .Event("OnBeforePrint", &C::OnBeforePrint, "TNotifyEvent")
+        .Event("OnAfterPrint", &C::OnAfterPrint, "TNotifyEvent")
+        .Event("OnBeforePrintPage", &C::OnBeforePrintPage, "TiPlotPrintPageEvent")
+        .Event("OnBeforeLoadProperties", &C::OnBeforeLoadProperties, "TNotifyEvent")
+        .Event("OnAfterLoadProperties", &C::OnAfterLoadProperties, "TNotifyEvent")
+        .Event("OnAfterSaveProperties", &C::OnAfterSaveProperties, "TNotifyEvent")
+        .Event("OnAfterLoadData", &C::OnAfterLoadData, "TNotifyEvent")
+        .Event("OnAfterSaveData", &C::OnAfterSaveData, "TNotifyEvent")
+        .Event("OnAfterPaint", &C::OnAfterPaint, "TNotifyEvent")
+        .Event("OnAfterOpenEditor", &C::OnAfterOpenEditor, "TNotifyEvent")
+        .Event("OnAfterCloseEditor", &C::OnAfterCloseEditor, "TNotifyEvent");
+}
+
+} // namespace
+
 const TClassInfo& TiPlotComponent::StaticClassInfo() {
-    using C = TiPlotComponent;
     using namespace korvan::plot;
-    static const TClassInfo info =
-        ClassBuilder<C>("TiPlotComponent", &TiCustomComponent::StaticClassInfo())
+    static const TClassInfo info = [] {
+        ClassBuilder<C> b("TiPlotComponent", &TiCustomComponent::StaticClassInfo());
+        b
             // Streamed as defined properties, always written.
             .Property("DataViewZHorz", &C::DataViewZHorz, &C::SetDataViewZHorz)
             .Stored(false)
@@ -147,7 +246,9 @@ const TClassInfo& TiPlotComponent::StaticClassInfo() {
             .TypeName("TColor")
             .Default(clBlack)
             .Enum("BorderStyle", &C::BorderStyle, &C::SetBorderStyle, BevelStyleNames(), "TiBevelStyle")
-            .Default(ibsLowered)
-            .Build();
+            .Default(ibsLowered);
+        PublishEvents(b);
+        return b.Build();
+    }();
     return info;
 }

@@ -4,10 +4,18 @@
 #include "controls/plot/component/PlotComponent.h"
 
 #include "controls/plot/axes/AxisManagers.h"
+#include "controls/plot/channels/PlotChannelCustom.h"
 #include "controls/plot/layout/LayoutManager.h"
 #include "controls/plot/master/MasterManager.h"
 #include "controls/plot/master/PlotKinds.h"
 #include "controls/plot/objects/LabelManager.h"
+#include "controls/plot/objects/PlotAnnotation.h"
+#include "controls/plot/objects/PlotDataCursor.h"
+#include "controls/plot/objects/PlotDataView.h"
+#include "controls/plot/objects/PlotLegend.h"
+#include "controls/plot/objects/PlotLimit.h"
+#include "controls/plot/objects/PlotTable.h"
+#include "controls/plot/objects/PlotToolBar.h"
 #include "controls/plot/objects/TranslationManager.h"
 #include "platform/forms/GraphicsProperties.h"
 #include "platform/gfx/Bitmap.h"
@@ -201,6 +209,81 @@ int TiPlotComponent::GetYAxisIndexByName(std::string_view name) const {
 }
 int TiPlotComponent::GetLabelIndexByName(std::string_view name) const {
     return master_->LabelManager()->GetIndexByName(name);
+}
+
+// ---------------------------------------------------------------- typed kinds
+
+TiPlotChannelCustom* TiPlotComponent::Channel(int index) const {
+    return static_cast<TiPlotChannelCustom*>(KindObject(kind::Channel, index));
+}
+TiPlotChannelCustom* TiPlotComponent::GetChannelByName(std::string_view name) const {
+    return static_cast<TiPlotChannelCustom*>(GetKindObjectByName(kind::Channel, name));
+}
+int TiPlotComponent::GetChannelIndexByName(std::string_view name) const {
+    return GetKindIndexByName(kind::Channel, name);
+}
+TiPlotDataView* TiPlotComponent::DataView(int index) const {
+    return static_cast<TiPlotDataView*>(KindObject(kind::DataView, index));
+}
+TiPlotDataView* TiPlotComponent::GetDataViewByName(std::string_view name) const {
+    return static_cast<TiPlotDataView*>(GetKindObjectByName(kind::DataView, name));
+}
+int TiPlotComponent::GetDataViewIndexByName(std::string_view name) const {
+    return GetKindIndexByName(kind::DataView, name);
+}
+TiPlotDataCursor* TiPlotComponent::DataCursor(int index) const {
+    return static_cast<TiPlotDataCursor*>(KindObject(kind::DataCursor, index));
+}
+TiPlotDataCursor* TiPlotComponent::GetDataCursorByName(std::string_view name) const {
+    return static_cast<TiPlotDataCursor*>(GetKindObjectByName(kind::DataCursor, name));
+}
+int TiPlotComponent::GetDataCursorIndexByName(std::string_view name) const {
+    return GetKindIndexByName(kind::DataCursor, name);
+}
+TiPlotLegend* TiPlotComponent::Legend(int index) const {
+    return static_cast<TiPlotLegend*>(KindObject(kind::Legend, index));
+}
+TiPlotLegend* TiPlotComponent::GetLegendByName(std::string_view name) const {
+    return static_cast<TiPlotLegend*>(GetKindObjectByName(kind::Legend, name));
+}
+int TiPlotComponent::GetLegendIndexByName(std::string_view name) const {
+    return GetKindIndexByName(kind::Legend, name);
+}
+TiPlotTable* TiPlotComponent::Table(int index) const {
+    return static_cast<TiPlotTable*>(KindObject(kind::Table, index));
+}
+TiPlotTable* TiPlotComponent::GetTableByName(std::string_view name) const {
+    return static_cast<TiPlotTable*>(GetKindObjectByName(kind::Table, name));
+}
+int TiPlotComponent::GetTableIndexByName(std::string_view name) const {
+    return GetKindIndexByName(kind::Table, name);
+}
+TiPlotToolBar* TiPlotComponent::ToolBar(int index) const {
+    return static_cast<TiPlotToolBar*>(KindObject(kind::ToolBar, index));
+}
+TiPlotToolBar* TiPlotComponent::GetToolBarByName(std::string_view name) const {
+    return static_cast<TiPlotToolBar*>(GetKindObjectByName(kind::ToolBar, name));
+}
+int TiPlotComponent::GetToolBarIndexByName(std::string_view name) const {
+    return GetKindIndexByName(kind::ToolBar, name);
+}
+TiPlotAnnotation* TiPlotComponent::Annotation(int index) const {
+    return static_cast<TiPlotAnnotation*>(KindObject(kind::Annotation, index));
+}
+TiPlotAnnotation* TiPlotComponent::GetAnnotationByName(std::string_view name) const {
+    return static_cast<TiPlotAnnotation*>(GetKindObjectByName(kind::Annotation, name));
+}
+int TiPlotComponent::GetAnnotationIndexByName(std::string_view name) const {
+    return GetKindIndexByName(kind::Annotation, name);
+}
+TiPlotLimit* TiPlotComponent::Limit(int index) const {
+    return static_cast<TiPlotLimit*>(KindObject(kind::Limit, index));
+}
+TiPlotLimit* TiPlotComponent::GetLimitByName(std::string_view name) const {
+    return static_cast<TiPlotLimit*>(GetKindObjectByName(kind::Limit, name));
+}
+int TiPlotComponent::GetLimitIndexByName(std::string_view name) const {
+    return GetKindIndexByName(kind::Limit, name);
 }
 
 // ---------------------------------------------------------------- removing

@@ -67,9 +67,7 @@ bool TiPlotComponent::ToolBarShown() const {
 }
 
 void TiPlotComponent::ShowToolBars(bool show) {
-    if (TiPlotObjectManagerCustom* toolBars = Kind(kind::ToolBar))
-        for (int i = 0; i < toolBars->Count(); ++i)
-            toolBars->Items(i)->SetVisible(show);
+    master_->ShowToolBars(show);
 }
 
 // --- clipboard, snapshot, image files ---

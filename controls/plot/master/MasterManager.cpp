@@ -1,8 +1,16 @@
 #include "controls/plot/master/MasterManager.h"
 
+#include "controls/plot/channels/ChannelManager.h"
 #include "controls/plot/layout/LayoutManager.h"
 #include "controls/plot/master/PlotKinds.h"
+#include "controls/plot/objects/DataViewManager.h"
 #include "controls/plot/objects/LabelManager.h"
+#include "controls/plot/objects/LegendManager.h"
+#include "controls/plot/objects/PlotAnnotation.h"
+#include "controls/plot/objects/PlotDataCursor.h"
+#include "controls/plot/objects/PlotLimit.h"
+#include "controls/plot/objects/PlotTable.h"
+#include "controls/plot/objects/ToolBarManager.h"
 #include "controls/plot/objects/TranslationManager.h"
 #include "platform/text/Exception.h"
 
@@ -68,6 +76,33 @@ TiPlotLabelManager* TiPlotMasterManager::LabelManager() const {
     return dynamic_cast<TiPlotLabelManager*>(KindManager(korvan::plot::kind::Label));
 }
 
+namespace kind = korvan::plot::kind;
+
+TiPlotToolBarManager* TiPlotMasterManager::ToolBarManager() const {
+    return dynamic_cast<TiPlotToolBarManager*>(KindManager(kind::ToolBar));
+}
+TiPlotLegendManager* TiPlotMasterManager::LegendManager() const {
+    return dynamic_cast<TiPlotLegendManager*>(KindManager(kind::Legend));
+}
+TiPlotKindManager<TiPlotTable>* TiPlotMasterManager::TableManager() const {
+    return dynamic_cast<TiPlotKindManager<TiPlotTable>*>(KindManager(kind::Table));
+}
+TiPlotChannelManager* TiPlotMasterManager::ChannelManager() const {
+    return dynamic_cast<TiPlotChannelManager*>(KindManager(kind::Channel));
+}
+TiPlotDataViewManager* TiPlotMasterManager::DataViewManager() const {
+    return dynamic_cast<TiPlotDataViewManager*>(KindManager(kind::DataView));
+}
+TiPlotKindManager<TiPlotDataCursor>* TiPlotMasterManager::DataCursorManager() const {
+    return dynamic_cast<TiPlotKindManager<TiPlotDataCursor>*>(KindManager(kind::DataCursor));
+}
+TiPlotKindManager<TiPlotLimit>* TiPlotMasterManager::LimitManager() const {
+    return dynamic_cast<TiPlotKindManager<TiPlotLimit>*>(KindManager(kind::Limit));
+}
+TiPlotKindManager<TiPlotAnnotation>* TiPlotMasterManager::AnnotationManager() const {
+    return dynamic_cast<TiPlotKindManager<TiPlotAnnotation>*>(KindManager(kind::Annotation));
+}
+
 TiPlotObjectManagerCustom* TiPlotMasterManager::KindManager(std::string_view baseName) const {
     for (TiPlotObjectManagerCustom* manager : KindManagers())
         if (manager->GetBaseName() == baseName)
@@ -95,7 +130,31 @@ int TiPlotMasterManager::AddYAxis() {
 }
 
 int TiPlotMasterManager::AddLabel() {
-    return AddObject(korvan::plot::kind::Label);
+    return AddObject(kind::Label);
+}
+int TiPlotMasterManager::AddChannel() {
+    return AddObject(kind::Channel);
+}
+int TiPlotMasterManager::AddDataView() {
+    return AddObject(kind::DataView);
+}
+int TiPlotMasterManager::AddDataCursor() {
+    return AddObject(kind::DataCursor);
+}
+int TiPlotMasterManager::AddLimit() {
+    return AddObject(kind::Limit);
+}
+int TiPlotMasterManager::AddAnnotation() {
+    return AddObject(kind::Annotation);
+}
+int TiPlotMasterManager::AddLegend() {
+    return AddObject(kind::Legend);
+}
+int TiPlotMasterManager::AddTable() {
+    return AddObject(kind::Table);
+}
+int TiPlotMasterManager::AddToolBar() {
+    return AddObject(kind::ToolBar);
 }
 
 int TiPlotMasterManager::AddObject(std::string_view baseName) {
@@ -124,6 +183,18 @@ void TiPlotMasterManager::SetXYAxesReverse(bool value) {
     ForEachObject([value](TiPlotObject* object) { object->SetXYAxesReversed(value); });
     if (OnInvalidateNow)
         OnInvalidateNow(this);
+}
+
+void TiPlotMasterManager::SetChannelClass(TiPlotChannelFactory value) {
+    channelClass_ = value;
+    if (TiPlotChannelManager* channels = ChannelManager())
+        channels->SetChannelClass(std::move(value));
+}
+
+void TiPlotMasterManager::ShowToolBars(bool value) {
+    if (TiPlotToolBarManager* toolBars = ToolBarManager())
+        for (int i = 0; i < toolBars->Count(); ++i)
+            toolBars->Items(i)->SetVisible(value);
 }
 
 void TiPlotMasterManager::ClearAllData() {

@@ -18,6 +18,7 @@
 
 #include "controls/plot/axes/AxisManagers.h"
 #include "controls/plot/core/ObjectManager.h"
+#include "controls/plot/master/ChannelClass.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Object.h"
 
@@ -30,6 +31,14 @@
 class TiPlotLayoutManager;
 class TiPlotLabelManager;
 class TiPlotTranslationManager;
+class TiPlotToolBarManager;
+class TiPlotLegendManager;
+class TiPlotChannelManager;
+class TiPlotDataViewManager;
+class TiPlotTable;
+class TiPlotDataCursor;
+class TiPlotLimit;
+class TiPlotAnnotation;
 
 // The run-time editor form as the master sees it: lists of objects per
 // kind and the axis and channel name choices, kept current while the form
@@ -64,6 +73,15 @@ public:
     TiPlotYAxisManager* YAxisManager() const { return yAxisManager_; }
     TiPlotLayoutManager* LayoutManager() const { return layoutManager_; }
     TiPlotLabelManager* LabelManager() const;
+    // The kind managers by name; null for a kind that has not joined.
+    TiPlotToolBarManager* ToolBarManager() const;
+    TiPlotLegendManager* LegendManager() const;
+    TiPlotKindManager<TiPlotTable>* TableManager() const;
+    TiPlotChannelManager* ChannelManager() const;
+    TiPlotDataViewManager* DataViewManager() const;
+    TiPlotKindManager<TiPlotDataCursor>* DataCursorManager() const;
+    TiPlotKindManager<TiPlotLimit>* LimitManager() const;
+    TiPlotKindManager<TiPlotAnnotation>* AnnotationManager() const;
     TiPlotTranslationManager* TranslationManager() const { return translationManager_; }
     // The manager of a kind by its base name; null when no such kind joined.
     TiPlotObjectManagerCustom* KindManager(std::string_view baseName) const;
@@ -102,10 +120,21 @@ public:
             }));
     }
 
-    // New objects; each returns its index in its kind manager.
+    // New objects; each returns its index in its kind manager (the kind
+    // manager names it). Each raises an Exception naming the kind when no
+    // manager of that kind has joined; AddChannel raises "Channel class not
+    // set" until ChannelClass is.
     int AddXAxis();
     int AddYAxis();
     int AddLabel();
+    int AddChannel();
+    int AddDataView();
+    int AddDataCursor();
+    int AddLimit();
+    int AddAnnotation();
+    int AddLegend();
+    int AddTable();
+    int AddToolBar();
     // An object of the kind named; raises an Exception naming the kind when
     // no manager of that kind has joined.
     int AddObject(std::string_view baseName);
@@ -117,6 +146,11 @@ public:
     void SetUserCanEditObjects(bool value);
     bool XYAxesReverse() const { return xyAxesReverse_; }
     void SetXYAxesReverse(bool value);
+    // What AddChannel makes; kept here and in the channel manager.
+    const TiPlotChannelFactory& ChannelClass() const { return channelClass_; }
+    void SetChannelClass(TiPlotChannelFactory value);
+    // Every toolbar shown or hidden.
+    void ShowToolBars(bool value);
 
     // Every axis aligns its next tracked value from scratch; every channel
     // empties (through `clearChannels`, which the plot gives).
@@ -166,6 +200,7 @@ private:
     TComponent* owner_;
     bool userCanEditObjects_ = true;
     bool xyAxesReverse_ = false;
+    TiPlotChannelFactory channelClass_;
     IiPlotEditorForm* editorForm_ = nullptr;
     std::array<int, 14> pageIndexes_{};
     // Fields set when a manager announces itself, cleared when it goes.

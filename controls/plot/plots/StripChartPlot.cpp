@@ -1,6 +1,7 @@
 #include "controls/plot/plots/StripChartPlot.h"
 
 #include "controls/plot/core/PropertyFiles.h"
+#include "controls/plot/master/MasterManager.h"
 #include "controls/plot/plots/DefaultObjects.h"
 
 const TClassInfo& TiPlot::StaticClassInfo() {
@@ -14,7 +15,7 @@ const TClassInfo& TiPlot::StaticClassInfo() {
 TiPlot::TiPlot(TComponent* owner) : TiPlotComponent(owner) {
     // The repaints wait until the objects are all in.
     korvan::plot::UpdateBlockScope block(*this);
-    ChannelManager()->SetChannelClass(korvan::plot::ChannelFactory<TiPlotChannel>());
+    Master()->SetChannelClass(korvan::plot::ChannelFactory<TiPlotChannel>());
     korvan::plot::AddDefaultObjects(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "controls/plot/plots/XYPlot.h"
 
+#include "controls/plot/master/MasterManager.h"
 #include "controls/plot/plots/DefaultObjects.h"
 
 const TClassInfo& TiXYPlot::StaticClassInfo() {
@@ -11,7 +12,7 @@ const TClassInfo& TiXYPlot::StaticClassInfo() {
 }
 
 TiXYPlot::TiXYPlot(TComponent* owner) : TiPlotComponent(owner) {
-    ChannelManager()->SetChannelClass(korvan::plot::ChannelFactory<TiXYPlotChannel>());
+    Master()->SetChannelClass(korvan::plot::ChannelFactory<TiXYPlotChannel>());
     korvan::plot::AddDefaultObjects(*this);
 }
 

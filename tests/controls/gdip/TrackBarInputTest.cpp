@@ -94,14 +94,16 @@ TEST_F(TrackBarInput, AQuickClickMovesOnePageAndTheReleaseStopsTheRepeat) {
     EXPECT_EQ(changes, std::vector<int>{126});
 }
 
-TEST_F(TrackBarInput, APressAtTheEndOfTheRangeSendsNothing) {
+// The press pages once, which at the end of the range reports the request
+// as Page Up would; holding it there sends nothing more.
+TEST_F(TrackBarInput, APressAtTheEndOfTheRangeReportsOnceAndItsRepeatsSendNothing) {
     bar->SetPosition(240);
     changes.clear();
     input.MouseDown(bar, 14, 1);
     AdvanceTimers(1000);
     input.MouseUp(bar, 14, 1);
     EXPECT_EQ(bar->Position(), 240);
-    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(changes, std::vector<int>{240});
 }
 
 // A disabled control hears no release, so disabling it ends whatever press

@@ -9,7 +9,9 @@
 #include "tests/support/gui/GuiApplicationEnvironment.h"
 #include "tests/support/gui/GuiHarness.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,70 @@ TEST_F(TrackBarPaint, TheEditorFaderShowsGrooveAndThePictureOfEachState) {
     shots.push_back(atMin);
     EXPECT_NE(PixelAt(atMin, 10, 175), clSilver) << "no thumb at Min";
     WriteSheet(shots, "fader_editor_states");
+}
+
+// What the window system is asked to paint again on the fader's window.
+class PaintRegions : public QObject {
+public:
+    explicit PaintRegions(TWinControl* control) { control->Widget()->installEventFilter(this); }
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+QRegion RegionOf(std::initializer_list<TRect> rects) {
+    QRegion region;
+    for (const TRect& r : rects)
+        region += QRect(r.Left, r.Top, r.Width(), r.Height());
+    return region;
+}
+
+// A value change and the thumb's hover and press looks repaint the thumb's
+// old and new places (grown by a pixel), not the whole fader; a value
+// change with a completed groove or a label takes those in too, and the
+// screen then shows the thumb in its new place.
+TEST_F(TrackBarPaint, AValueChangeAndTheThumbsLooksRepaintOnlyWhatMoved) {
+    TAdvTrackBar* bar = AddEditorFader(10, 120);
+    Shot(bar);
+    PaintRegions regions(bar);
+    const TRect oldThumb = bar->GetThumbRect();
+    bar->SetPosition(60);
+    const TRect newThumb = bar->GetThumbRect();
+    ProcessEvents();
+    EXPECT_EQ(regions.painted, RegionOf({oldThumb.Inflate(1, 1), newThumb.Inflate(1, 1)}));
+    const QImage after = Grab(bar);
+    korvan::testing::SavePng(after, "fader_after_partial_repaint");
+    EXPECT_EQ(PixelAt(after, 10, newThumb.Top + 8), clSilver) << "the thumb shows in its new place";
+    EXPECT_EQ(PixelAt(after, 10, oldThumb.Top + 8), ColorToRGB(clBtnFace)) << "and no longer in its old one";
+
+    regions.painted = QRegion();
+    input.MouseMove(bar, 14, newThumb.Top + 8);
+    ProcessEvents();
+    EXPECT_EQ(regions.painted, RegionOf({newThumb.Inflate(1, 1)})) << "hover";
+    regions.painted = QRegion();
+    input.MouseMove(bar, 3, 20);
+    ProcessEvents();
+    EXPECT_EQ(regions.painted, RegionOf({newThumb.Inflate(1, 1)})) << "hover ends";
+
+    bar->Slider()->SetColorCompleted(clLime);
+    bar->TrackLabel()->SetVisible(true);
+    ProcessEvents();
+    regions.painted = QRegion();
+    const TRect labelledThumb = bar->GetThumbRect(); // the label moved the track
+    bar->SetPosition(200);
+    ProcessEvents();
+    // The window system may paint the bounding box of several rectangles
+    // at once; it holds what moved and no more than their bounds.
+    const QRegion client = RegionOf({bar->ClientRect()});
+    const QRegion expected = RegionOf({labelledThumb.Inflate(1, 1), bar->GetThumbRect().Inflate(1, 1),
+                                       bar->GetSliderRect(), bar->GetTrackLabelRect(false)}) &
+                             client;
+    EXPECT_TRUE((expected - regions.painted).isEmpty());
+    EXPECT_TRUE((regions.painted - expected.boundingRect()).isEmpty());
+    EXPECT_NE(regions.painted, client);
 }
 
 TEST_F(TrackBarPaint, EveryDrawnThumbShapeOnBothOrientations) {

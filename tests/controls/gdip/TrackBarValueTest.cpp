@@ -1,6 +1,7 @@
 // The fader's value model and its events: clamping, page and arrow keys,
 // Home and End, the wheel, Min and Max changes, and the rule that OnChange
-// fires only when the position really changes.
+// fires for every request other than the position itself, also one that
+// clamps back to it.
 
 #include "controls/gdip/GdipClasses.h"
 #include "controls/gdip/TrackBar.h"
@@ -80,18 +81,19 @@ struct ValueCase {
 };
 
 // On a bar 0..240 with page 6.
-TEST_F(TrackBarValue, KeysWheelAndRequestsMoveTheValueAndFireOnlyOnARealChange) {
+TEST_F(TrackBarValue, KeysWheelAndRequestsMoveTheValueAndFireForEveryRequestOtherThanThePosition) {
     const ValueCase cases[] = {
         {"set inside", trVertical, 100, Act::Set, 120, 120, 1},
         {"set the same value", trVertical, 100, Act::Set, 100, 100, 0},
         {"set above Max clamps", trVertical, 100, Act::Set, 500, 240, 1},
-        {"set above Max at Max sends nothing", trVertical, 240, Act::Set, 245, 240, 0},
-        {"set below Min at Min sends nothing", trVertical, 0, Act::Set, -7, 0, 0},
+        // The request is compared before it is clamped.
+        {"set above Max at Max still reports", trVertical, 240, Act::Set, 245, 240, 1},
+        {"set below Min at Min still reports", trVertical, 0, Act::Set, -7, 0, 1},
         {"page up", trVertical, 100, Act::Key, VK_PRIOR, 106, 1},
         {"page down", trVertical, 100, Act::Key, VK_NEXT, 94, 1},
         {"page up clamps", trVertical, 237, Act::Key, VK_PRIOR, 240, 1},
-        {"page up at Max", trVertical, 240, Act::Key, VK_PRIOR, 240, 0},
-        {"page down at Min", trVertical, 0, Act::Key, VK_NEXT, 0, 0},
+        {"page up at Max", trVertical, 240, Act::Key, VK_PRIOR, 240, 1},
+        {"page down at Min", trVertical, 0, Act::Key, VK_NEXT, 0, 1},
         {"up arrow", trVertical, 100, Act::Key, VK_UP, 101, 1},
         {"right arrow", trHorizontal, 100, Act::Key, VK_RIGHT, 101, 1},
         {"down arrow", trVertical, 100, Act::Key, VK_DOWN, 99, 1},
