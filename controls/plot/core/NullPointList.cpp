@@ -45,6 +45,26 @@ void TiPlotDataNullList::GetXYEmptyNull(std::int32_t index, double& x, double& y
     null = (r.Extra & NullBit) != 0;
 }
 
+// The records in storage order from the index's position on; a full ring
+// wraps to the front of the storage once.
+std::int32_t TiPlotDataNullList::ReadBlock(std::int32_t index, std::int32_t count,
+                                           TiPlotPointBlock& block) const {
+    const std::int32_t n = BlockLength(index, count);
+    const TiPlotDataNull* records = Records();
+    std::int32_t position = MapIndex(index);
+    for (std::int32_t k = 0; k < n; ++k) {
+        const TiPlotDataNull& r = records[position];
+        block.X[k] = r.X;
+        block.Y[k] = r.Y;
+        block.Null[k] = (r.Extra & NullBit) != 0;
+        block.Empty[k] = (r.Extra & EmptyBit) != 0;
+        if (++position == Count()) {
+            position = 0;
+        }
+    }
+    return n;
+}
+
 TiPlotPointAttributes TiPlotDataNullList::GetPointAttributes(std::int32_t index) const {
     const std::uint16_t extra = At(index).Extra;
     TiPlotPointAttributes a = StoredAttributes();

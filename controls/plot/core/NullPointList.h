@@ -24,6 +24,7 @@ public:
     void SetEmpty(std::int32_t index, bool value) override;
     void SetNull(std::int32_t index, bool value) override;
     void GetXYEmptyNull(std::int32_t index, double& x, double& y, bool& empty, bool& null) const override;
+    std::int32_t ReadBlock(std::int32_t index, std::int32_t count, TiPlotPointBlock& block) const override;
     TiPlotPointAttributes GetPointAttributes(std::int32_t index) const override;
     void SetPointAttributes(std::int32_t index, const TiPlotPointAttributes& value) override;
     std::int32_t Add(double x, double y, bool null, bool empty) override;
