@@ -4,7 +4,7 @@
 // Goals on the development machine: 10M AddXY on an XY channel at <= 20 ns
 // and <= 26 resident bytes a point; the editor's XY plot (4 + 1 points on
 // 587 x 230) painted in <= 1 ms; a strip chart of 1M points over a
-// 1000-pixel axis painted in <= 10 ms on one core, with at most a few
+// 1000-pixel axis painted in <= 8 ms on one core, with at most a few
 // segments per pixel column.
 
 #include "controls/plot/channels/StripChannel.h"
@@ -177,7 +177,7 @@ void StripChartPaint() {
     const auto [best, median] = BestMedian(times);
     std::printf(
         "strip chart of 1M points over a 1000-pixel axis, one paint: best %.2f, median %.2f ms (goal <= "
-        "10); %ld segments, %.1f a pixel column\n",
+        "8); %ld segments, %.1f a pixel column\n",
         best, median, lines, double(lines) / 1000);
 }
 

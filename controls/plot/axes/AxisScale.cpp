@@ -64,14 +64,10 @@ void TiPlotAxis::CalcScaleRect(TCanvas& canvas) {
         pixelsPerSpanUnit_ = 0;
 }
 
-int TiPlotAxis::PositionToPixels(double value) const {
+int TiPlotAxis::PositionToPixelsOtherwise(double value) const {
     if (actualStart_ == actualStop_ || !(span_ > 1e-300))
         return ClampToInt((std::int64_t(actualStart_) + actualStop_) / 2);
-    if (scaleType_ == ipstLinear) {
-        // Every line stays within 16-bit device coordinates.
-        const std::int64_t p = actualStart_ - SaturatedRound64((value - min_) * pixelsPerSpanUnit_);
-        return int(std::clamp<std::int64_t>(p, -32000, 32000));
-    }
+    // A linear axis with a length was answered inline.
     const double m = min_ > 0 ? min_ : 1.0;
     const double s = span_ > 0 ? span_ : 1.0;
     const double v = value > 0 ? value : 1.0;

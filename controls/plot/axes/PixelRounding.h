@@ -20,8 +20,20 @@ inline double Within64Bits(double value) {
     return value >= limit ? limit : value <= -limit ? -limit : value;
 }
 
-// Round (halves to even) held to the 64-bit range.
+// Round (halves to even) held to the 64-bit range. Every point drawn passes
+// here, so the common case takes the short road: below 2^51, adding and
+// taking away 1.5 * 2^52 leaves the nearest integer, halves to even, as
+// Round gives. The value is first kept from the compiler's sight, so that
+// a fused multiply-add cannot merge the caller's product into the sum and
+// round the two as one.
 inline std::int64_t SaturatedRound64(double value) {
+#if defined(__GNUC__)
+    asm("" : "+x"(value));
+#endif
+    if (std::fabs(value) < 0x1p51) {
+        constexpr double shift = 0x1.8p52;
+        return std::int64_t((value + shift) - shift);
+    }
     return Round(Within64Bits(value));
 }
 

@@ -11,9 +11,11 @@
 
 #include "controls/plot/axes/AxisTypes.h"
 #include "controls/plot/axes/AxisValueText.h"
+#include "controls/plot/axes/PixelRounding.h"
 #include "controls/plot/core/PlotLayoutObject.h"
 #include "platform/gfx/GraphicsObjects.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,7 +282,16 @@ public:
 
     // --- conversions ---
     void CalcScaleRect(TCanvas& canvas);
-    int PositionToPixels(double value) const;
+    // Inline for a linear axis: painting converts every point it reads.
+    int PositionToPixels(double value) const {
+        if (scaleType_ == ipstLinear && actualStart_ != actualStop_ && span_ > 1e-300) {
+            // Every line stays within 16-bit device coordinates.
+            const std::int64_t p =
+                actualStart_ - korvan::plot::SaturatedRound64((value - min_) * pixelsPerSpanUnit_);
+            return int(p < -32000 ? -32000 : p > 32000 ? 32000 : p);
+        }
+        return PositionToPixelsOtherwise(value);
+    }
     double PixelsToPosition(double value) const;
     double PositionToPercent(double value) const;
     double PercentToPosition(double value) const;
@@ -354,6 +365,8 @@ protected:
 
 private:
     bool PointOnScale(double value) const;
+    // PositionToPixels of a log axis and of a scale without length.
+    int PositionToPixelsOtherwise(double value) const;
     // True when tracking value would change nothing: after the first
     // value, inside the range, with a style that then keeps the range as
     // it is, nothing to snap to and no span minimum or margins to keep.

@@ -133,8 +133,10 @@ public:
     // --- public ---
     // The axes named, looked up through the plot on first use; null when
     // the plot has no axis of that name.
-    TiPlotXAxis* XAxis() { return xAxis_ ? xAxis_ : FindXAxis(); }
-    TiPlotYAxis* YAxis() { return yAxis_ ? yAxis_ : FindYAxis(); }
+    // Inline: every added point asks. Without a plot to ask there is no
+    // lookup to make.
+    TiPlotXAxis* XAxis() { return xAxis_ || (hostsLooked_ && !axisHost_) ? xAxis_ : FindXAxis(); }
+    TiPlotYAxis* YAxis() { return yAxis_ || (hostsLooked_ && !axisHost_) ? yAxis_ : FindYAxis(); }
     // Both axes found.
     bool HasAxes() { return XAxis() && YAxis(); }
 

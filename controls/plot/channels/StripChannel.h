@@ -240,18 +240,21 @@ private:
     }
     // Walks the draw range: empty points are skipped, a null point calls
     // onNull, every other point onPoint(x, y).
+    // The points are read a block at a time.
     template <class P, class N> void ForEachDrawnPoint(P onPoint, N onNull) const {
         const TiPlotDataCustomList& list = List();
-        double x = 0, y = 0;
-        bool empty = false, null = false;
-        for (std::int32_t i = startIndex_; i <= stopIndex_; ++i) {
-            list.GetXYEmptyNull(i, x, y, empty, null);
-            if (empty)
-                continue;
-            if (null)
-                onNull();
-            else
-                onPoint(x, y);
+        TiPlotPointBlock block;
+        for (std::int32_t i = startIndex_; i <= stopIndex_;) {
+            const std::int32_t n = list.ReadBlock(i, stopIndex_ - i + 1, block);
+            for (std::int32_t k = 0; k < n; ++k) {
+                if (block.Empty[k])
+                    continue;
+                if (block.Null[k])
+                    onNull();
+                else
+                    onPoint(block.X[k], block.Y[k]);
+            }
+            i += n;
         }
     }
     // The axes, with the solid pen and brush of the high-low styles; false

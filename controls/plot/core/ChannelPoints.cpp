@@ -4,8 +4,16 @@
 #include "platform/text/Exception.h"
 
 #include <algorithm>
+#include <utility>
 
-TiPlotChannelPoints::TiPlotChannelPoints() : FList(MakePointList(ipdsStandard)) {}
+TiPlotChannelPoints::TiPlotChannelPoints() {
+    SetList(MakePointList(ipdsStandard));
+}
+
+void TiPlotChannelPoints::SetList(std::unique_ptr<TiPlotDataCustomList> list) {
+    FList = std::move(list);
+    FNullList = dynamic_cast<TiPlotDataNullList*>(FList.get());
+}
 
 void TiPlotChannelPoints::Clear() {
     FRunning.Reset();
@@ -24,7 +32,7 @@ bool TiPlotChannelPoints::SetDataStyle(TiPlotDataStyle style) {
     if (style == FDataStyle) {
         return false;
     }
-    FList = RestylePointList(*FList, style);
+    SetList(RestylePointList(*FList, style));
     FDataStyle = style;
     return true;
 }

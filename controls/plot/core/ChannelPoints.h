@@ -4,6 +4,7 @@
 // with its own notification, axis tracking and logging; this part knows
 // nothing of those.
 
+#include "controls/plot/core/NullPointList.h"
 #include "controls/plot/core/PointList.h"
 #include "controls/plot/core/RunningValues.h"
 
@@ -24,7 +25,8 @@ public:
     // Appends a point and counts it into the running values (null and
     // empty points too); returns its index.
     std::int32_t Add(double x, double y, bool null, bool empty) {
-        const std::int32_t index = FList->Add(x, y, null, empty);
+        const std::int32_t index =
+            FNullList ? FNullList->Add(x, y, null, empty) : FList->Add(x, y, null, empty);
         FRunning.Add(x, y);
         return index;
     }
@@ -51,7 +53,12 @@ public:
     double YLast() const { return FList->Count() == 0 ? -1.0 : FList->GetY(IndexLast()); }
 
 private:
+    // Replaces the list, and knows the default kind by its type so that
+    // appending to it is a direct, inline call.
+    void SetList(std::unique_ptr<TiPlotDataCustomList> list);
+
     std::unique_ptr<TiPlotDataCustomList> FList;
+    TiPlotDataNullList* FNullList = nullptr;
     TiPlotDataStyle FDataStyle = ipdsStandard;
     TiPlotRunningValues FRunning;
 };

@@ -4,18 +4,18 @@ static_assert(sizeof(TiPlotDataNull) == 24);
 
 namespace {
 
-constexpr std::uint16_t NullBit = 1;
-constexpr std::uint16_t EmptyBit = 2;
-constexpr std::uint16_t MarkerVisibleBit = 4;
-constexpr int MarkerStyleShift = 3;
-constexpr std::uint16_t MarkerStyleMask = 15 << MarkerStyleShift;
+constexpr std::uint16_t NullBit = TiPlotDataNull::NullBit;
+constexpr std::uint16_t EmptyBit = TiPlotDataNull::EmptyBit;
+constexpr std::uint16_t MarkerVisibleBit = TiPlotDataNull::MarkerVisibleBit;
+constexpr int MarkerStyleShift = TiPlotDataNull::MarkerStyleShift;
+constexpr std::uint16_t MarkerStyleMask = TiPlotDataNull::MarkerStyleMask;
 
 void SetBit(std::uint16_t& extra, std::uint16_t bit, bool value) {
     extra = std::uint16_t(value ? extra | bit : extra & ~bit);
 }
 
 std::uint16_t MarkerBits(bool visible, TiPlotMarkerStyle style) {
-    return std::uint16_t((visible ? MarkerVisibleBit : 0) | ((unsigned(style) & 15u) << MarkerStyleShift));
+    return TiPlotDataNull::MarkerBits(visible, style);
 }
 
 } // namespace
@@ -45,6 +45,26 @@ void TiPlotDataNullList::GetXYEmptyNull(std::int32_t index, double& x, double& y
     null = (r.Extra & NullBit) != 0;
 }
 
+// The records in storage order from the index's position on; a full ring
+// wraps to the front of the storage once.
+std::int32_t TiPlotDataNullList::ReadBlock(std::int32_t index, std::int32_t count,
+                                           TiPlotPointBlock& block) const {
+    const std::int32_t n = BlockLength(index, count);
+    const TiPlotDataNull* records = Records();
+    std::int32_t position = MapIndex(index);
+    for (std::int32_t k = 0; k < n; ++k) {
+        const TiPlotDataNull& r = records[position];
+        block.X[k] = r.X;
+        block.Y[k] = r.Y;
+        block.Null[k] = (r.Extra & NullBit) != 0;
+        block.Empty[k] = (r.Extra & EmptyBit) != 0;
+        if (++position == Count()) {
+            position = 0;
+        }
+    }
+    return n;
+}
+
 TiPlotPointAttributes TiPlotDataNullList::GetPointAttributes(std::int32_t index) const {
     const std::uint16_t extra = At(index).Extra;
     TiPlotPointAttributes a = StoredAttributes();
@@ -57,10 +77,4 @@ void TiPlotDataNullList::SetPointAttributes(std::int32_t index, const TiPlotPoin
     std::uint16_t& extra = At(index).Extra;
     extra = std::uint16_t((extra & ~(MarkerVisibleBit | MarkerStyleMask)) |
                           MarkerBits(value.MarkerVisible, value.MarkerStyle));
-}
-
-std::int32_t TiPlotDataNullList::Add(double x, double y, bool null, bool empty) {
-    const std::uint16_t extra = std::uint16_t(MarkerBits(StoredMarkerVisible(), StoredMarkerStyle()) |
-                                              (null ? NullBit : 0) | (empty ? EmptyBit : 0));
-    return Store(TiPlotDataNull{x, y, extra});
 }

@@ -28,6 +28,20 @@ std::int32_t TiPlotDataCustomList::MapIndex(std::int32_t index) const {
     return std::int32_t(p >= FCount ? p - FCount : p);
 }
 
+std::int32_t TiPlotDataCustomList::BlockLength(std::int32_t index, std::int32_t count) const {
+    MapIndex(index);
+    return std::max(0, std::min({count, TiPlotPointBlock::Size, FCount - index}));
+}
+
+std::int32_t TiPlotDataCustomList::ReadBlock(std::int32_t index, std::int32_t count,
+                                             TiPlotPointBlock& block) const {
+    const std::int32_t n = BlockLength(index, count);
+    for (std::int32_t k = 0; k < n; ++k) {
+        GetXYEmptyNull(index + k, block.X[k], block.Y[k], block.Empty[k], block.Null[k]);
+    }
+    return n;
+}
+
 void TiPlotDataCustomList::GrowCapacity() {
     const std::int64_t c = FCapacity;
     std::int64_t grown = c > 64 ? c + c / 4 : c > 8 ? c + 16 : c + 4;

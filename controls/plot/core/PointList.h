@@ -59,6 +59,16 @@ struct TiPlotPointAttributes {
 #undef KORVAN_PLOT_ATTRIBUTE_FIELD
 };
 
+// Points read a run at a time, for loops over many points (painting): one
+// call fills up to Size of them instead of one call a point.
+struct TiPlotPointBlock {
+    static constexpr std::int32_t Size = 512;
+    double X[Size];
+    double Y[Size];
+    bool Null[Size];
+    bool Empty[Size];
+};
+
 class TiPlotDataCustomList {
 public:
     static constexpr std::int64_t MaxListBytes = 2147483647;
@@ -82,6 +92,8 @@ public:
 
     // The storage position of a logical index; raises "Index out of Bounds".
     std::int32_t MapIndex(std::int32_t index) const;
+    // How many points ReadBlock reads from index (checked) on.
+    std::int32_t BlockLength(std::int32_t index, std::int32_t count) const;
 
     virtual double GetX(std::int32_t index) const = 0;
     virtual double GetY(std::int32_t index) const = 0;
@@ -100,6 +112,10 @@ public:
     virtual void SetOpen(std::int32_t, double) {}
     virtual void SetClose(std::int32_t, double) {}
     virtual void GetXYEmptyNull(std::int32_t index, double& x, double& y, bool& empty, bool& null) const = 0;
+    // Reads the points from index on into block: at most count of them, a
+    // block's size, and up to the last point; returns how many. Raises
+    // "Index out of Bounds" when index is no point.
+    virtual std::int32_t ReadBlock(std::int32_t index, std::int32_t count, TiPlotPointBlock& block) const;
 
     // A point's attributes; the stored defaults where the kind keeps none.
     virtual TiPlotPointAttributes GetPointAttributes(std::int32_t) const { return FStored; }

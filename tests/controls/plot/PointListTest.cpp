@@ -135,6 +135,39 @@ TEST_P(PointListContract, DeleteOnAWrappedRingUnwrapsIt) {
     EXPECT_EQ(Ys(*list), (Values{5, 6, 7}));
 }
 
+// A block holds the points from its index on in logical order, across
+// the wrap of a full ring, with their flags; it stops at the count asked,
+// its size and the last point, and refuses an index that is no point.
+TEST_P(PointListContract, BlocksReadPointsInOrder) {
+    list->SetRingBufferSize(4);
+    AddYs(*list, {1, 2, 3, 4, 5, 6});
+    list->SetNull(1, true);
+    list->SetEmpty(2, true);
+    TiPlotPointBlock block;
+    ASSERT_EQ(list->ReadBlock(1, 10, block), 3);
+    for (std::int32_t k = 0; k < 3; ++k) {
+        double x = 0, y = 0;
+        bool empty = false, null = false;
+        list->GetXYEmptyNull(1 + k, x, y, empty, null);
+        EXPECT_EQ(block.X[k], x) << k;
+        EXPECT_EQ(block.Y[k], y) << k;
+        EXPECT_EQ(block.Empty[k], empty) << k;
+        EXPECT_EQ(block.Null[k], null) << k;
+    }
+    EXPECT_EQ(block.Y[2], 6);
+    EXPECT_EQ(list->ReadBlock(0, 2, block), 2);
+    EXPECT_EQ(block.Y[1], 4);
+    for (std::int32_t index : {-1, 4})
+        EXPECT_EQ(RaisedMessage([&] { list->ReadBlock(index, 1, block); }), "Index out of Bounds");
+
+    list->SetRingBufferSize(0);
+    list->Clear();
+    for (int i = 0; i < TiPlotPointBlock::Size + 5; ++i)
+        AddYs(*list, {double(i)});
+    EXPECT_EQ(list->ReadBlock(3, TiPlotPointBlock::Size + 5, block), TiPlotPointBlock::Size);
+    EXPECT_EQ(block.Y[TiPlotPointBlock::Size - 1], TiPlotPointBlock::Size + 2);
+}
+
 // Switching the ring on, off or to another size keeps the newest points
 // that fit, in order, also when the ring has wrapped.
 TEST_P(PointListContract, RingSizeChangesKeepTheNewestInOrder) {

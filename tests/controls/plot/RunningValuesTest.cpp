@@ -38,6 +38,38 @@ TEST(RunningValues, SumInExtendedPrecision) {
     EXPECT_NE(r.XMean(), big / 3);
 }
 
+// The sums take each value in the order added, whenever they are read:
+// after any number of values, and around a mean scan, which replaces one
+// sum and must leave the other whole.
+TEST(RunningValues, SumsFollowEveryValueInOrder) {
+    const double big = std::ldexp(1.0, 64);
+    TiPlotRunningValues r;
+    long double x = 0.0L, y = 0.0L;
+    for (int i = 0; i < 100; ++i) {
+        const double vx = i % 7 == 0 ? big : 1.0 + i;
+        const double vy = i % 5 == 0 ? -big : 0.25 * i;
+        r.Add(vx, vy);
+        x += vx;
+        y += vy;
+        if (i % 13 == 0 || i == 99) {
+            ASSERT_EQ(r.XTotal(), x) << i;
+            ASSERT_EQ(r.XMean(), double(x / (i + 1))) << i;
+            ASSERT_EQ(r.YMean(), double(y / (i + 1))) << i;
+        }
+    }
+    TiPlotDataNullList list;
+    list.Add(4, 8, false, false);
+    list.Add(6, 10, false, false);
+    r.Add(1, 1);
+    y += 1;
+    EXPECT_EQ(r.ScanXMean(list), 5);
+    EXPECT_EQ(r.YTotal(), y);
+    r.Add(2, 3);
+    EXPECT_EQ(r.XTotal(), 12);
+    EXPECT_EQ(r.YTotal(), y + 3);
+    EXPECT_EQ(r.XMean(), 4);
+}
+
 TEST(RunningValues, ScansCountOnlyValidPoints) {
     TiPlotDataNullList list;
     list.Add(5, 50, false, false);

@@ -178,6 +178,43 @@ TEST_F(AxisInteractionTest, FirstValuesSnapsAndMargins) {
     }
 }
 
+// A value inside the range leaves it alone only where nothing else acts on
+// it: a span minimum still widens it and a log axis below zero is still
+// lifted; a scroll or scale style keeps it as it is.
+TEST_F(AxisInteractionTest, ValuesInsideTheRange) {
+    struct Case {
+        const char* what;
+        TiPlotTrackingStyle style;
+        double spanMinimum;
+        bool log;
+        double min, span;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"scale keeps the range", iptsScaleMinMax, 0, false, 0, 100, false},
+        {"scroll keeps the range", iptsScrollSmooth, 0, false, 0, 100, false},
+        {"expand keeps the range", iptsExpandMinMax, 0, false, 0, 100, false},
+        {"a span minimum still widens", iptsScaleMinMax, 200, false, -50, 200, true},
+        {"a log axis below zero is lifted", iptsScaleMinMax, 0, true, 1, 100, true},
+    };
+    for (const Case& c : cases) {
+        auto axis = Axis();
+        axis->SetTrackingAlignFirstStyle(ipafsNone);
+        axis->SetTrackingStyle(c.style);
+        axis->SetTrackingSpanMinimum(c.spanMinimum);
+        if (c.log) {
+            axis->SetScaleType(ipstLog10);
+            axis->SetMin(0);
+        }
+        axis->NewTrackingData(50); // the first value aligns nothing
+        host.events.clear();
+        axis->NewTrackingData(40);
+        EXPECT_DOUBLE_EQ(axis->Min(), c.min) << c.what;
+        EXPECT_DOUBLE_EQ(axis->Span(), c.span) << c.what;
+        EXPECT_EQ(!host.events.empty(), c.moved) << c.what;
+    }
+}
+
 TEST_F(AxisInteractionTest, ResumeRestoresTheRangeAndTheMenuOffersIt) {
     auto axis = Axis();
     TPopupMenu menu(nullptr);

@@ -2,6 +2,7 @@
 // and their order, and the conversions between values, pixels and
 // fractions on linear, logarithmic and reversed scales.
 
+#include "controls/plot/axes/PixelRounding.h"
 #include "platform/gfx/Canvas.h"
 #include "tests/controls/plot/axes/AxisTestSupport.h"
 #include "tests/support/gui/GuiApplicationEnvironment.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -113,6 +115,39 @@ TEST_F(AxisScaleTest, ValuesToPixels) {
         Place(*axis, canvas, c.horizontal ? Rect(0, 0, 400, 30) : Rect(0, 0, 30, 400));
         EXPECT_EQ(axis->PositionToPixels(c.value), c.pixel) << c.what;
     }
+}
+
+// Pixels round halves to the even neighbour on both sides of zero, at
+// every size, and saturate beyond 64 bits.
+TEST_F(AxisScaleTest, PixelRoundingTakesHalvesToEven) {
+    using korvan::plot::SaturatedRound64;
+    const double big = std::ldexp(1.0, 51), bigger = std::ldexp(1.0, 53);
+    const std::pair<double, std::int64_t> cases[] = {
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {2.4999999999999996, 2},
+        {-3.5000000000000004, -4},
+        {big - 0.5, std::int64_t(big)},
+        {big + 1, std::int64_t(big) + 1},
+        {-big - 1, -std::int64_t(big) - 1},
+        {bigger + 2, std::int64_t(bigger) + 2},
+        {1e300, std::int64_t(9.2e18)},
+        {-kInf, -std::int64_t(9.2e18)},
+        {kNaN, 0},
+    };
+    for (const auto& [value, rounded] : cases)
+        EXPECT_EQ(SaturatedRound64(value), rounded) << value;
+    // 0.125 of a unit is 0.5 pixel on 400 pixels for 100 units.
+    auto axis = MakeAxis();
+    axis->SetHorizontal(true);
+    axis->SetMinSpan(0, 100);
+    Place(*axis, canvas, Rect(0, 0, 400, 30));
+    EXPECT_EQ(axis->PositionToPixels(0.125), 0);
+    EXPECT_EQ(axis->PositionToPixels(0.375), 2);
 }
 
 TEST_F(AxisScaleTest, ZeroPixelScaleMapsEverythingToItsMiddle) {
