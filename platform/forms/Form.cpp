@@ -225,7 +225,7 @@ void TCustomForm::ApplyWindowFlags() {
                 flags |= Qt::WindowContextHelpButtonHint;
         }
     }
-    if (formStyle_ == fsStayOnTop)
+    if (formStyle_ == fsStayOnTop || modalOnTop_)
         flags |= Qt::WindowStaysOnTopHint;
     const bool shown = frame_->window->isVisible();
     frame_->window->setWindowFlags(flags);
@@ -479,6 +479,18 @@ int TCustomForm::ShowModal() {
             if (auto* other = dynamic_cast<korvan_FormWindow*>(w);
                 other && w->windowHandle() && w->windowHandle()->transientParent() == own)
                 other->SetTransientOwner(nullptr);
+    // A modal window comes up above the windows it disables, as an owned
+    // window does above its owner. A window manager keeps windows that stay
+    // on top above all others, so shown while one is up, this one stays on
+    // top as well for the show.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool overTopmost = std::any_of(windows.cbegin(), windows.cend(), [this](QWidget* w) {
+        return w != Window() && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    if (overTopmost != modalOnTop_) {
+        modalOnTop_ = overTopmost;
+        ApplyWindowFlags();
+    }
     Window()->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -503,6 +515,10 @@ int TCustomForm::ShowModal() {
     if (!HasState(csDestroying)) {
         Hide();
         frame_->window->setWindowModality(Qt::NonModal);
+        if (modalOnTop_) {
+            modalOnTop_ = false;
+            ApplyWindowFlags();
+        }
     }
     return modalResult_;
 }
