@@ -67,6 +67,10 @@ private:
 
 namespace {
 
+// Set on a form's window while it is shown modally over a window that stays
+// on top: it stays on top as well for that show.
+constexpr char kModalOnTop[] = "korvanModalOnTop";
+
 // Border and caption of the outer frame, by border style.
 TSize FrameMetrics(TFormBorderStyle style) {
     switch (style) {
@@ -225,7 +229,7 @@ void TCustomForm::ApplyWindowFlags() {
                 flags |= Qt::WindowContextHelpButtonHint;
         }
     }
-    if (formStyle_ == fsStayOnTop || modalOnTop_)
+    if (formStyle_ == fsStayOnTop || frame_->window->property(kModalOnTop).toBool())
         flags |= Qt::WindowStaysOnTopHint;
     const bool shown = frame_->window->isVisible();
     frame_->window->setWindowFlags(flags);
@@ -487,8 +491,8 @@ int TCustomForm::ShowModal() {
     const bool overTopmost = std::any_of(windows.cbegin(), windows.cend(), [this](QWidget* w) {
         return w != Window() && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     });
-    if (overTopmost != modalOnTop_) {
-        modalOnTop_ = overTopmost;
+    if (overTopmost != Window()->property(kModalOnTop).toBool()) {
+        Window()->setProperty(kModalOnTop, overTopmost);
         ApplyWindowFlags();
     }
     Window()->setWindowModality(Qt::ApplicationModal);
@@ -515,8 +519,8 @@ int TCustomForm::ShowModal() {
     if (!HasState(csDestroying)) {
         Hide();
         frame_->window->setWindowModality(Qt::NonModal);
-        if (modalOnTop_) {
-            modalOnTop_ = false;
+        if (frame_->window->property(kModalOnTop).toBool()) {
+            frame_->window->setProperty(kModalOnTop, false);
             ApplyWindowFlags();
         }
     }

@@ -162,9 +162,6 @@ private:
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = DefaultBorderIcons;
     TFormStyle formStyle_ = fsNormal;
-    // Shown modally over a window that stays on top: it stays on top too
-    // for that show.
-    bool modalOnTop_ = false;
     TWindowState windowState_ = wsNormal;
     bool keyPreview_ = false;
     bool placed_ = false;
