@@ -24,6 +24,9 @@ namespace {
 
 constexpr char kBridgeProperty[] = "korvanControl";
 
+// The object whose mouse event the bridge is handling (GUI thread only).
+QObject* mouseWatched = nullptr;
+
 TMouseButton ButtonOf(Qt::MouseButton b) {
     switch (b) {
     case Qt::RightButton:
@@ -259,7 +262,11 @@ bool InputBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        eaten = MouseEvent(watched, event);
+        // The window the event is for: the control's own or a child window
+        // of a standard control.
+        mouseWatched = watched;
+        eaten = MouseEvent(event);
+        mouseWatched = nullptr;
         break;
     case QEvent::Enter:
     case QEvent::Leave: {
@@ -294,15 +301,7 @@ bool InputBridge::eventFilter(QObject* watched, QEvent* event) {
     return eaten;
 }
 
-void InputBridge::PressNativeFirst(QObject* watched, QEvent* event) {
-    // The window's own handler runs directly: sent through the application
-    // again, a press it ignores would go up to the parents twice.
-    resending_ = true;
-    watched->event(event);
-    resending_ = false;
-}
-
-bool InputBridge::MouseEvent(QObject* watched, QEvent* event) {
+bool InputBridge::MouseEvent(QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
     TWinControl* control = control_;
     const QPoint windowPos = control->Widget()->mapFromGlobal(me->globalPosition().toPoint());
@@ -339,8 +338,13 @@ bool InputBridge::MouseEvent(QObject* watched, QEvent* event) {
         // A standard control's window places its caret or opens its list
         // before MouseDown runs, so a handler's selection is not undone.
         const bool native = !eaten;
-        if (native) {
-            PressNativeFirst(watched, event);
+        if (native && mouseWatched) {
+            // The window's own handler runs directly: sent through the
+            // application again, a press it ignores would go up to the
+            // parents twice.
+            resending_ = true;
+            mouseWatched->event(event);
+            resending_ = false;
             eaten = true;
         }
         if (isDouble && (target->ControlStyle() & csDoubleClicks)) {

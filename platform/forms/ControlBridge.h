@@ -48,10 +48,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool MouseEvent(QObject* watched, QEvent* event);
-    // A standard control's own window takes a press before the control's
-    // MouseDown runs, as the native control handles it first.
-    void PressNativeFirst(QObject* watched, QEvent* event);
+    bool MouseEvent(QEvent* event);
     bool WheelEvent(QEvent* event);
     bool KeyEvent(QObject* watched, QEvent* event);
     // Hands a replaced character to the window as a key of its own.

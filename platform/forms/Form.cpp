@@ -67,6 +67,10 @@ private:
 
 namespace {
 
+// Set on a form's window while it is shown modally over a window that stays
+// on top: it stays on top as well for that show.
+constexpr char kModalOnTop[] = "korvanModalOnTop";
+
 // Border and caption of the outer frame, by border style.
 TSize FrameMetrics(TFormBorderStyle style) {
     switch (style) {
@@ -225,7 +229,7 @@ void TCustomForm::ApplyWindowFlags() {
                 flags |= Qt::WindowContextHelpButtonHint;
         }
     }
-    if (formStyle_ == fsStayOnTop)
+    if (formStyle_ == fsStayOnTop || frame_->window->property(kModalOnTop).toBool())
         flags |= Qt::WindowStaysOnTopHint;
     const bool shown = frame_->window->isVisible();
     frame_->window->setWindowFlags(flags);
@@ -479,6 +483,18 @@ int TCustomForm::ShowModal() {
             if (auto* other = dynamic_cast<korvan_FormWindow*>(w);
                 other && w->windowHandle() && w->windowHandle()->transientParent() == own)
                 other->SetTransientOwner(nullptr);
+    // A modal window comes up above the windows it disables, as an owned
+    // window does above its owner. A window manager keeps windows that stay
+    // on top above all others, so shown while one is up, this one stays on
+    // top as well for the show.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool overTopmost = std::any_of(windows.cbegin(), windows.cend(), [this](QWidget* w) {
+        return w != Window() && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    if (overTopmost != Window()->property(kModalOnTop).toBool()) {
+        Window()->setProperty(kModalOnTop, overTopmost);
+        ApplyWindowFlags();
+    }
     Window()->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -503,6 +519,10 @@ int TCustomForm::ShowModal() {
     if (!HasState(csDestroying)) {
         Hide();
         frame_->window->setWindowModality(Qt::NonModal);
+        if (frame_->window->property(kModalOnTop).toBool()) {
+            frame_->window->setProperty(kModalOnTop, false);
+            ApplyWindowFlags();
+        }
     }
     return modalResult_;
 }

@@ -43,6 +43,10 @@ const Sample kSamples[] = {
     {"SID_INFO_ERROR_UNIT", "Unit's Type Error !!", "机台型号不符 !!"},
     {"SID_INFO_ERROR_VERSION", "Unit's Version Error !!", "硬件版本不符 !!"},
     {"SID_FACTORY_DEFAULT", "Are you Sure to Return Factory Default?", "确定要恢复机器出厂设置?"},
+    // Texts of our own: a failed save, a download the link cut short.
+    {"SID_INFO_ERROR_SAVE", "Save File Error !!", "储存档案错误 !!"},
+    {"SID_INFO_DOWNLOAD_BROKEN", "Download Broken: Unit's Presets Incomplete !!",
+     "下载中断：设备的预设不完整 !!"},
 };
 
 TEST(LanguageTablesTest, TranslateGivesTheExactTextInEachLanguage) {
@@ -152,18 +156,18 @@ Layout ReadLayout(const TStrings& table, const char* name) {
     return layout;
 }
 
-TEST(LanguageTablesTest, BothTablesHold326LinesOfCommentsAndEntries) {
+TEST(LanguageTablesTest, BothTablesHold330LinesOfCommentsAndEntries) {
     LanguageTables tables;
     std::vector<std::string> keySets[2];
     int n = 0;
     for (const TStrings* table : {&tables.moEnglish, &tables.moSimplified}) {
         const char* name = table == &tables.moEnglish ? "english" : "simplified";
-        ASSERT_EQ(table->Count(), 326) << name;
+        ASSERT_EQ(table->Count(), 330) << name;
         EXPECT_EQ((*table)[0], "//---------------------- Menu ------------------------") << name;
-        EXPECT_EQ((*table)[325], "") << name;
+        EXPECT_EQ((*table)[329], "") << name;
 
         const Layout layout = ReadLayout(*table, name);
-        EXPECT_EQ(layout.keys.size(), 136u) << name;
+        EXPECT_EQ(layout.keys.size(), 138u) << name;
         EXPECT_EQ(layout.comments, 53) << name;
 
         // Each key once, and no text line equal to a key (letter case

@@ -350,10 +350,15 @@ TEST_F(UnitFilesTest, UnitDroppingMidUploadEndsItWithNoFileWritten) {
     dialogs->saveAnswers.push_back((folder.Path() / "half.unt").string());
     const std::size_t asked = dialogs->fileDialogs.size();
     DropLinkAfter(MCS_READ_PRESET_PAGE, 35); // inside the second slot
+    bool told = false;
+    pump.reactions.push_back([&] { told = told || fmInformation->Visible(); });
     pump.Start();
     fmMain->Upload->Click();
     ASSERT_TRUE(pump.RunUntil([&] { return reported; }));
     ExpectEndedOffLine();
+    // An upload changes nothing in the unit: the broken link is all there
+    // is to tell.
+    EXPECT_FALSE(told);
     EXPECT_FALSE(fmMain->Connection().tmUpload.Enabled());
     EXPECT_EQ(dialogs->fileDialogs.size(), asked);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "half.unt"));
@@ -365,11 +370,24 @@ TEST_F(UnitFilesTest, UnitDroppingMidDownloadEndsItWithTheWindowEnabledAndNoRest
     unit.ClearReceived();
     dialogs->openAnswers.push_back(WriteFile("show.unt", UnitFileOf({{1, SlotImage(1)}, {2, SlotImage(2)}})));
     DropLinkAfter(MCS_DOWNLOAD, 10);
+    // The unit was reset and holds only part of the file: the user is told
+    // before the scan dialog reports the broken link.
+    std::string told;
+    bool scanUpWhenTold = true;
+    pump.reactions.push_back([&] {
+        if (told.empty() && fmInformation->Visible()) {
+            told = fmInformation->lbMessage->Caption();
+            scanUpWhenTold = fmNetwork->Visible();
+            input.Click(fmInformation->btnOK);
+        }
+    });
     pump.Start();
     fmMain->Download->Click();
     ASSERT_TRUE(pump.RunUntil([&] { return reported; }));
     ExpectEndedOffLine();
     EXPECT_EQ(CountOf(MCS_MCU_RESET), 0u);
+    EXPECT_EQ(told, "Download Broken: Unit's Presets Incomplete !!");
+    EXPECT_FALSE(scanUpWhenTold);
 }
 
 } // namespace
