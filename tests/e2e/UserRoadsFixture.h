@@ -103,8 +103,15 @@ protected:
         });
         pump.Start();
     }
-    // The window is on screen and has the keyboard: a user can work in it.
-    static bool Up(TCustomForm* form) { return form != nullptr && form->Visible(); }
+    // The window is on screen: the window system has shown (exposed) it, so
+    // a user sees it and can click into it. A window only asked to show
+    // takes no clicks yet.
+    static bool Up(TCustomForm* form) {
+        if (form == nullptr || !form->Visible())
+            return false;
+        QWindow* window = form->Window()->windowHandle();
+        return window != nullptr && window->isExposed();
+    }
     // The keyboard to the form's window: where the window system left it
     // elsewhere, a click on the form's frame brings it.
     void Focus(TCustomForm* form) {

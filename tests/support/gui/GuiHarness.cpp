@@ -179,18 +179,23 @@ void InputScript::SendMouse(QEvent::Type type, TControl* control, int x, int y, 
         buttons |= button;
     else if (type == QEvent::MouseButtonRelease)
         buttons &= ~Qt::MouseButtons(button);
+    // The buttons and the grab are the window system's before the event is
+    // handled: a handler that runs a loop of its own (a click that opens a
+    // modal window) sees input scripted from inside that loop.
+    held_ = buttons;
+    if (type == QEvent::MouseButtonPress && !grab_)
+        grab_ = into;
+    const bool released = held_ == Qt::NoButton && grab_;
+    if (released)
+        grab_ = nullptr;
     if (into)
         windowsystem::Mouse(into, local, place.global, buttons, button, type, ModifiersOf(shift), time_);
     else
         windowsystem::MovePointer(place.global, nullptr);
-    held_ = buttons;
-    if (type == QEvent::MouseButtonPress && !grab_)
-        grab_ = into;
-    if (held_ == Qt::NoButton && grab_) {
-        grab_ = nullptr;
-        // Released: now the window under the pointer hears of it.
+    // Released: now the window under the pointer hears of it, unless input
+    // scripted meanwhile moved the pointer on.
+    if (released && QCursor::pos() == place.global)
         windowsystem::MovePointer(place.global, window);
-    }
 }
 
 void InputScript::MouseDown(TControl* control, int x, int y, TMouseButton button, TShiftState shift) {
