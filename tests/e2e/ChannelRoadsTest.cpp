@@ -61,9 +61,7 @@ protected:
     bool Settled() { return LinkIdle() && fmMain->Connection().JobState == JobIdle; }
 };
 
-// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
-// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
-TEST_F(ChannelRoads, DISABLED_NamesFromTheListAndFromOneChannelsWindow) {
+TEST_F(ChannelRoads, NamesFromTheListAndFromOneChannelsWindow) {
     ASSERT_TRUE(ConnectToUnit());
     When([] { return Up(fmChNameList); },
          [this] {
@@ -75,14 +73,16 @@ TEST_F(ChannelRoads, DISABLED_NamesFromTheListAndFromOneChannelsWindow) {
     ASSERT_TRUE(pump.RunUntil([&] { return Settled() && UnitName(Out2) == std::string("Fill L\0\0", 8); }));
     EXPECT_EQ(UnitName(InA), std::string("Kick\0\0\0\0", 8));
 
-    // The channel's own window from its name on the block diagram; the
-    // name is selected when it opens, so typing replaces it.
+    // The channel's own window from its name on the block diagram (its
+    // page opened first); the name is selected when it opens, so typing
+    // replaces it.
     When([] { return Up(fmChannelName); },
          [this] {
              Focus(fmChannelName);
              input.Type(fmChannelName->edName, "Snare");
              input.Click(fmChannelName->btnOK);
          });
+    input.Click(Control("rzbMenuMatrix"));
     input.Click(Control("lbMatrixChNameInC"));
     ASSERT_TRUE(pump.RunUntil([&] { return Settled() && UnitName(InC) == std::string("Snare\0\0\0", 8); }));
 
