@@ -100,9 +100,7 @@ TEST_F(ChannelRoads, NamesFromTheListAndFromOneChannelsWindow) {
     EXPECT_EQ(UnitName(InA), std::string("Kick\0\0\0\0", 8));
 }
 
-// Disabled: the copy window is reached through the menu bar, whose drop-down does not
-// open under scripted input yet (see ClickMenu).
-TEST_F(ChannelRoads, DISABLED_CopyAnInputOntoAnother) {
+TEST_F(ChannelRoads, CopyAnInputOntoAnother) {
     Bytes image = SimUnit::DefaultImage();
     for (int band = 0; band < 8; ++band)
         image[sim_image::PeqBand(InA, band) + 1] = std::uint8_t(band + 3);
@@ -110,8 +108,9 @@ TEST_F(ChannelRoads, DISABLED_CopyAnInputOntoAnother) {
     ASSERT_TRUE(ConnectToUnit());
     When([] { return Up(fmCopy); },
          [this] {
-             // InA onto InC: the destination list steps down twice.
-             PickBelow(fmCopy->cbInDestination, 2);
+             // InA onto InC: the destination shows InB when the window
+             // opens, so its list steps down once.
+             PickBelow(fmCopy->cbInDestination, 1);
              input.Click(fmCopy->bnInChCopy);
              pump.RunUntil([&] { return Settled() && CountOf(MCS_COPY_CHANNEL) >= 1; });
              input.CloseRequest(fmCopy);
