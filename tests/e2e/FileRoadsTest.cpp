@@ -127,9 +127,7 @@ TEST_F(FileRoads, ReadTheUnitIntoAUnitFileAndWriteItBack) {
 
 // The unit hangs up in the middle of each file job: the editor ends off
 // line with no job and no progress window, and connects again.
-// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
-// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
-TEST_F(FileRoads, DISABLED_LinkDroppedInTheMiddleOfEachFileJobThenReconnect) {
+TEST_F(FileRoads, LinkDroppedInTheMiddleOfEachFileJobThenReconnect) {
     unit.SetStoredPreset(3, SlotImage(3, "Third Slot    "));
     ASSERT_TRUE(ConnectToUnit());
     const auto prs = folder.Path() / "kept.prs";
@@ -157,6 +155,8 @@ TEST_F(FileRoads, DISABLED_LinkDroppedInTheMiddleOfEachFileJobThenReconnect) {
         ASSERT_TRUE(pump.RunUntil([&] { return reported && !fmNetwork->Visible(); }));
         pump.reactions.resize(kept);
         ExpectEndedOffLine();
+        // A finished load waits for no level reply any more.
+        EXPECT_EQ(fmMain->Connection().FileLoadState, 0);
         Reconnect();
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "never.unt"));

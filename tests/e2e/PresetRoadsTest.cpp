@@ -60,11 +60,8 @@ TEST_F(PresetRoads, LinkDroppedInTheMiddleOfEachPresetJobThenReconnect) {
     unit.SetStoredPreset(3, SimUnit::DefaultImage());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.job);
-        dropped = reported = false;
-        progressAtReport = true;
         const std::size_t kept = pump.reactions.size();
-        const std::size_t before = CountOf(c.firstCode);
-        DropLinkAfter(c.firstCode, before + 1);
+        DropLinkAfterRequests(c.firstCode, 1);
         RunPresetList(fmMain->*c.button,
                       c.store ? static_cast<PresetListForm*>(fmStorePreset)
                               : static_cast<PresetListForm*>(fmRecallPreset),
