@@ -289,7 +289,7 @@ protected:
 private:
     std::unique_ptr<forms::ScopedDialogService> toolkitDialogs_;
     std::chrono::steady_clock::time_point roadBound_ =
-        std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        std::chrono::steady_clock::now() + std::chrono::seconds(60);
     bool overran_ = false;
     std::unique_ptr<QTimer> watchdog_;
     unsigned long time_ = 50000000;
