@@ -15,8 +15,10 @@ namespace {
 
 using SetupRoads = UserRoadsTest;
 
-// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
-// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
+// Disabled: after "Password Error!!" is answered, the keyboard is on the prompt's OK
+// button, not on its password field, so the second try's keys never reach the field
+// and the unit reports a wrong password again; whether the prompt's re-activation
+// after the box puts the focus back on OK over the field's focus is not yet looked into.
 TEST_F(SetupRoads, DISABLED_LockThePanelThenUnlockItWithAWrongAndTheRightPassword) {
     ASSERT_TRUE(ConnectToUnit());
     When([] { return Up(fmLockSetup); },
