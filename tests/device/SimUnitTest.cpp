@@ -118,6 +118,23 @@ TEST_F(SimFixture, SettersLandInTheImage) {
     EXPECT_EQ(unit.ImageWord(img::DelayUnit), 2);
 }
 
+// One record per edit: the unit writes a linked setter's value into the
+// edited channel's whole group, and a routing setter into that channel
+// alone.
+TEST_F(SimFixture, LinkedSettersCoverTheEditedChannelsGroup) {
+    Exchange(CM_MCS_CMD(1, MCS_LINK, 4, 0b101)); // Out1 with Out3
+    Exchange(CM_MCS_GAIN(1, 4, 333));
+    Exchange(CM_MCS_MATRIX(1, 4, 0x3));
+    EXPECT_EQ(unit.ImageWord(img::Gain(6)), 333);
+    Exchange(CM_MCS_GAIN(1, 6, 111)); // Out3's own mask: Out3 alone
+    const SimUnit fresh;
+    EXPECT_EQ(unit.ImageWord(img::Gain(4)), 333);
+    EXPECT_EQ(unit.ImageWord(img::Gain(5)), fresh.ImageWord(img::Gain(5)));
+    EXPECT_EQ(unit.ImageWord(img::Gain(6)), 111);
+    EXPECT_EQ(unit.ImageWord(img::SourceMask(4)), 0x3);
+    EXPECT_EQ(unit.ImageWord(img::SourceMask(6)), fresh.ImageWord(img::SourceMask(6)));
+}
+
 TEST_F(SimFixture, DefaultImageFollowsTheFactoryTable) {
     const Bytes image = SimUnit::DefaultImage();
     EXPECT_EQ(std::string(image.begin() + 2, image.begin() + 16), "Default Preset");

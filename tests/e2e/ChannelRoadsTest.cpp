@@ -46,24 +46,16 @@ protected:
         EXPECT_TRUE(mainform::ReadFaderRange(Control(name), range));
         return range.position;
     }
-    // The thumb's centre of a vertical fader (its maximum at the top).
+    // The centre of a fader's thumb, where the fader itself draws it.
     TPoint ThumbOf(const std::string& name) {
-        TControl* fader = Control(name);
-        mainform::FaderRange range;
-        mainform::FaderLook look;
-        EXPECT_TRUE(mainform::ReadFaderRange(fader, range));
-        EXPECT_TRUE(mainform::ReadFaderLook(fader, look));
-        const int travel = fader->ClientHeight() - look.thumbSize;
-        const int y =
-            look.thumbSize / 2 + (range.max - range.position) * travel / std::max(1, range.max - range.min);
-        return TPoint{fader->ClientWidth() / 2, y};
+        TRect thumb{};
+        EXPECT_TRUE(mainform::ReadFaderThumb(Control(name), thumb)) << name;
+        return TPoint{(thumb.Left + thumb.Right) / 2, (thumb.Top + thumb.Bottom) / 2};
     }
     bool Settled() { return LinkIdle() && fmMain->Connection().JobState == JobIdle; }
 };
 
-// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
-// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
-TEST_F(ChannelRoads, DISABLED_NamesFromTheListAndFromOneChannelsWindow) {
+TEST_F(ChannelRoads, NamesFromTheListAndFromOneChannelsWindow) {
     ASSERT_TRUE(ConnectToUnit());
     When([] { return Up(fmChNameList); },
          [this] {
@@ -75,14 +67,16 @@ TEST_F(ChannelRoads, DISABLED_NamesFromTheListAndFromOneChannelsWindow) {
     ASSERT_TRUE(pump.RunUntil([&] { return Settled() && UnitName(Out2) == std::string("Fill L\0\0", 8); }));
     EXPECT_EQ(UnitName(InA), std::string("Kick\0\0\0\0", 8));
 
-    // The channel's own window from its name on the block diagram; the
-    // name is selected when it opens, so typing replaces it.
+    // The channel's own window from its name on the block diagram (its
+    // page opened first); the name is selected when it opens, so typing
+    // replaces it.
     When([] { return Up(fmChannelName); },
          [this] {
              Focus(fmChannelName);
              input.Type(fmChannelName->edName, "Snare");
              input.Click(fmChannelName->btnOK);
          });
+    input.Click(Control("rzbMenuMatrix"));
     input.Click(Control("lbMatrixChNameInC"));
     ASSERT_TRUE(pump.RunUntil([&] { return Settled() && UnitName(InC) == std::string("Snare\0\0\0", 8); }));
 
@@ -100,9 +94,7 @@ TEST_F(ChannelRoads, DISABLED_NamesFromTheListAndFromOneChannelsWindow) {
     EXPECT_EQ(UnitName(InA), std::string("Kick\0\0\0\0", 8));
 }
 
-// Disabled: the copy window is reached through the menu bar, whose drop-down does not
-// open under scripted input yet (see ClickMenu).
-TEST_F(ChannelRoads, DISABLED_CopyAnInputOntoAnother) {
+TEST_F(ChannelRoads, CopyAnInputOntoAnother) {
     Bytes image = SimUnit::DefaultImage();
     for (int band = 0; band < 8; ++band)
         image[sim_image::PeqBand(InA, band) + 1] = std::uint8_t(band + 3);
@@ -110,8 +102,9 @@ TEST_F(ChannelRoads, DISABLED_CopyAnInputOntoAnother) {
     ASSERT_TRUE(ConnectToUnit());
     When([] { return Up(fmCopy); },
          [this] {
-             // InA onto InC: the destination list steps down twice.
-             PickBelow(fmCopy->cbInDestination, 2);
+             // InA onto InC: the destination shows InB when the window
+             // opens, so its list steps down once.
+             PickBelow(fmCopy->cbInDestination, 1);
              input.Click(fmCopy->bnInChCopy);
              pump.RunUntil([&] { return Settled() && CountOf(MCS_COPY_CHANNEL) >= 1; });
              input.CloseRequest(fmCopy);
@@ -124,9 +117,7 @@ TEST_F(ChannelRoads, DISABLED_CopyAnInputOntoAnother) {
         EXPECT_EQ(after[sim_image::PeqBand(InC, band) + 1], band + 3) << band;
 }
 
-// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
-// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
-TEST_F(ChannelRoads, DISABLED_LinkTwoOutputsAndEditOne) {
+TEST_F(ChannelRoads, LinkTwoOutputsAndEditOne) {
     ASSERT_TRUE(ConnectToUnit());
     When([] { return Up(fmLinkSel); },
          [this] {
@@ -140,18 +131,18 @@ TEST_F(ChannelRoads, DISABLED_LinkTwoOutputsAndEditOne) {
     ASSERT_TRUE(pump.RunUntil([&] { return Settled(); }));
     EXPECT_NE(unit.ImageWord(sim_image::LinkMask(Out1)) & (1 << (Out2 - 4)), 0);
 
-    // A wheel turn on Out1's fader moves both outputs of the group.
+    // A wheel turn up on Out1's fader moves both outputs of the group.
     const std::uint16_t before = unit.ImageWord(sim_image::Gain(Out1));
-    TControl* fader = Control("isGainBackupOut1");
-    input.Wheel(fader, fader->ClientWidth() / 2, fader->ClientHeight() / 2, -120);
+    const TPoint thumb = ThumbOf("isGainBackupOut1");
+    input.Wheel(Control("isGainBackupOut1"), thumb.X, thumb.Y, 120);
     ASSERT_TRUE(pump.RunUntil([&] { return Settled() && unit.ImageWord(sim_image::Gain(Out2)) != before; }));
     EXPECT_EQ(unit.ImageWord(sim_image::Gain(Out1)), unit.ImageWord(sim_image::Gain(Out2)));
     EXPECT_EQ(unit.ImageWord(sim_image::Gain(Out1)), fmMain->Model().GetGain(Out1));
 }
 
-// Disabled: the press computed for the fader's thumb misses it and the wheel moves
-// nothing; the thumb's place has to be read from the fader, not computed.
-TEST_F(ChannelRoads, DISABLED_AFaderDraggedAndWheeled) {
+// The gain starts at the fader's foot: its thumb dragged up, then wheeled
+// down two notches over the thumb where it now is.
+TEST_F(ChannelRoads, AFaderDraggedAndWheeled) {
     ASSERT_TRUE(ConnectToUnit());
     const std::string name = "isGainBackupInA";
     TControl* fader = Control(name);
@@ -159,22 +150,23 @@ TEST_F(ChannelRoads, DISABLED_AFaderDraggedAndWheeled) {
 
     const TPoint thumb = ThumbOf(name);
     input.MouseDown(fader, thumb.X, thumb.Y);
-    input.MouseMove(fader, thumb.X, thumb.Y + 30);
-    input.MouseMove(fader, thumb.X, thumb.Y + 60);
-    input.MouseUp(fader, thumb.X, thumb.Y + 60);
+    input.MouseMove(fader, thumb.X, thumb.Y - 30);
+    input.MouseMove(fader, thumb.X, thumb.Y - 60);
+    input.MouseUp(fader, thumb.X, thumb.Y - 60);
     const int dragged = FaderPosition(name);
-    EXPECT_LT(dragged, start);
+    EXPECT_GT(dragged, start);
     ASSERT_TRUE(pump.RunUntil(
         [&] { return Settled() && unit.ImageWord(sim_image::Gain(InA)) == fmMain->Model().GetGain(InA); }));
-    EXPECT_NE(fmMain->Model().GetGain(InA), 280);
+    EXPECT_EQ(fmMain->Model().GetGain(InA), 280 + dragged);
 
-    // Wheeled up by two notches: two steps up, on the unit too.
-    input.Wheel(fader, thumb.X, thumb.Y + 60, 120);
-    input.Wheel(fader, thumb.X, thumb.Y + 60, 120);
-    EXPECT_GT(FaderPosition(name), dragged);
+    // Two notches down: two steps down, on the unit too.
+    const TPoint moved = ThumbOf(name);
+    input.Wheel(fader, moved.X, moved.Y, -120);
+    input.Wheel(fader, moved.X, moved.Y, -120);
+    EXPECT_EQ(FaderPosition(name), dragged - 2);
     ASSERT_TRUE(pump.RunUntil(
         [&] { return Settled() && unit.ImageWord(sim_image::Gain(InA)) == fmMain->Model().GetGain(InA); }));
-    EXPECT_EQ(fmMain->Model().GetGain(InA), 280 + FaderPosition(name));
+    EXPECT_EQ(fmMain->Model().GetGain(InA), 280 + dragged - 2);
 }
 
 } // namespace

@@ -25,6 +25,29 @@ Bytes SlotImage(int slot, const std::string& name) {
     return image;
 }
 
+// Another preset a unit can hold: `image` with its name, a channel name,
+// gains, a PEQ band, a crossover, a mute and a routing changed. (A preset
+// file carries the parameters only, not the test tone or the bypass words
+// at the image's end, so these stay.)
+Bytes Edited(Bytes image) {
+    const std::string name = "Other Preset  ";
+    std::copy(name.begin(), name.end(), image.begin() + sim_image::PresetName);
+    const std::string channel = "Edited\0\0";
+    std::copy(channel.begin(), channel.end(), image.begin() + std::ptrdiff_t(sim_image::Channel(5)));
+    auto put = [&image](std::size_t at, std::uint16_t word) {
+        image[at] = std::uint8_t(word & 0xFF);
+        image[at + 1] = std::uint8_t(word >> 8);
+    };
+    put(sim_image::Gain(0), 200);
+    put(sim_image::Gain(9), 300);
+    const std::size_t band = sim_image::PeqBand(2, 3);
+    put(band, std::uint16_t((image[band] | image[band + 1] << 8) + 12));
+    put(sim_image::Crossover(6), 40);
+    put(sim_image::OutputMuteMask, 0x21);
+    put(sim_image::SourceMask(7), 0x5);
+    return image;
+}
+
 Bytes ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -45,9 +68,7 @@ protected:
     korvan::testing::ScratchFolder folder{"roads"};
 };
 
-// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
-// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
-TEST_F(FileRoads, DISABLED_SaveAPresetFileAndLoadItBackIntoTheUnit) {
+TEST_F(FileRoads, SaveAPresetFileAndLoadItBackIntoTheUnit) {
     ASSERT_TRUE(ConnectToUnit());
     const Bytes saved = unit.Image();
     const auto path = folder.Path() / "road.prs";
@@ -56,7 +77,7 @@ TEST_F(FileRoads, DISABLED_SaveAPresetFileAndLoadItBackIntoTheUnit) {
     EXPECT_EQ(std::filesystem::file_size(path), kPresetFileSize);
 
     // Another preset on the unit, then the file loaded back.
-    unit.SetStoredPreset(5, SlotImage(5, "Other Preset  "));
+    unit.SetStoredPreset(5, Edited(saved));
     RunPresetList(fmMain->bRecall, fmRecallPreset, 6);
     ASSERT_TRUE(pump.RunUntil([&] { return JobEnded(); }));
     ASSERT_NE(unit.Image(), saved);
@@ -68,6 +89,9 @@ TEST_F(FileRoads, DISABLED_SaveAPresetFileAndLoadItBackIntoTheUnit) {
                !fmProcess->Visible();
     }));
     EXPECT_EQ(unit.Image(), saved);
+    const Bytes file = ReadBytes(path);
+    ASSERT_EQ(file.size(), kPresetFileSize);
+    EXPECT_TRUE(std::equal(file.begin() + 16, file.begin() + 16 + 1434, saved.begin() + 2));
     EXPECT_EQ(fmMain->lbPstName->Caption(), NameIn(saved));
 }
 
@@ -103,9 +127,7 @@ TEST_F(FileRoads, ReadTheUnitIntoAUnitFileAndWriteItBack) {
 
 // The unit hangs up in the middle of each file job: the editor ends off
 // line with no job and no progress window, and connects again.
-// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
-// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
-TEST_F(FileRoads, DISABLED_LinkDroppedInTheMiddleOfEachFileJobThenReconnect) {
+TEST_F(FileRoads, LinkDroppedInTheMiddleOfEachFileJobThenReconnect) {
     unit.SetStoredPreset(3, SlotImage(3, "Third Slot    "));
     ASSERT_TRUE(ConnectToUnit());
     const auto prs = folder.Path() / "kept.prs";
@@ -133,6 +155,8 @@ TEST_F(FileRoads, DISABLED_LinkDroppedInTheMiddleOfEachFileJobThenReconnect) {
         ASSERT_TRUE(pump.RunUntil([&] { return reported && !fmNetwork->Visible(); }));
         pump.reactions.resize(kept);
         ExpectEndedOffLine();
+        // A finished load waits for no level reply any more.
+        EXPECT_EQ(fmMain->Connection().FileLoadState, 0);
         Reconnect();
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "never.unt"));

@@ -10,9 +10,7 @@ namespace {
 
 using PresetRoads = UserRoadsTest;
 
-// Disabled: a scripted click on a preset list's row does not bring the name window up
-// (the store never starts); the cause is not yet found.
-TEST_F(PresetRoads, DISABLED_ConnectStoreInSlotThreeRecallItThenTheFactoryPreset) {
+TEST_F(PresetRoads, ConnectStoreInSlotThreeRecallItThenTheFactoryPreset) {
     ASSERT_TRUE(ConnectToUnit());
     EXPECT_EQ(fmMain->rzbMenuLink->Caption(), "OnLine");
     EXPECT_TRUE(fmMain->Connection().Online);
@@ -46,9 +44,7 @@ TEST_F(PresetRoads, DISABLED_ConnectStoreInSlotThreeRecallItThenTheFactoryPreset
 
 // The unit hangs up once the job's first request reached it: the editor
 // ends off line with no job left, and the link button connects it again.
-// Disabled: a scripted click on a preset list's row does not bring the name window up
-// (the store never starts); the cause is not yet found.
-TEST_F(PresetRoads, DISABLED_LinkDroppedInTheMiddleOfEachPresetJobThenReconnect) {
+TEST_F(PresetRoads, LinkDroppedInTheMiddleOfEachPresetJobThenReconnect) {
     struct Case {
         const char* job;
         std::uint8_t firstCode;
@@ -64,11 +60,8 @@ TEST_F(PresetRoads, DISABLED_LinkDroppedInTheMiddleOfEachPresetJobThenReconnect)
     unit.SetStoredPreset(3, SimUnit::DefaultImage());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.job);
-        dropped = reported = false;
-        progressAtReport = true;
         const std::size_t kept = pump.reactions.size();
-        const std::size_t before = CountOf(c.firstCode);
-        DropLinkAfter(c.firstCode, before + 1);
+        DropLinkAfterRequests(c.firstCode, 1);
         RunPresetList(fmMain->*c.button,
                       c.store ? static_cast<PresetListForm*>(fmStorePreset)
                               : static_cast<PresetListForm*>(fmRecallPreset),

@@ -15,8 +15,10 @@ namespace {
 
 using SetupRoads = UserRoadsTest;
 
-// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
-// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
+// Disabled: after "Password Error!!" is answered, the keyboard is on the prompt's OK
+// button, not on its password field, so the second try's keys never reach the field
+// and the unit reports a wrong password again; whether the prompt's re-activation
+// after the box puts the focus back on OK over the field's focus is not yet looked into.
 TEST_F(SetupRoads, DISABLED_LockThePanelThenUnlockItWithAWrongAndTheRightPassword) {
     ASSERT_TRUE(ConnectToUnit());
     When([] { return Up(fmLockSetup); },
@@ -49,60 +51,48 @@ TEST_F(SetupRoads, DISABLED_LockThePanelThenUnlockItWithAWrongAndTheRightPasswor
     EXPECT_FALSE(fmLockPassWord->Visible());
 }
 
-// Disabled: the scripted press on the menu bar's title opens no drop-down menu on the
-// offscreen platform yet (ClickMenu finds no popup), so the road cannot reach its dialog.
-TEST_F(SetupRoads, DISABLED_IdAndNetworkAddressSetup) {
+// The ID and address fields take input only off line with the manual
+// setting: the link button first, then both typed and Set; the link
+// button then connects under the new ID to the typed address. Closed by
+// its close request, the window applies nothing.
+TEST_F(SetupRoads, IdAndNetworkAddressSetup) {
     ASSERT_TRUE(ConnectToUnit());
-    // The ID applies at once: the unit set to ID 7 keeps answering once the
-    // editor asks under it.
-    unit.SetDeviceId(7);
-    When([] { return Up(fmNetworkSetup); },
-         [this] {
-             input.Click(fmNetworkSetup->edId);
-             input.Key(fmNetworkSetup->edId, VK_END);
-             input.Key(fmNetworkSetup->edId, VK_BACK);
-             input.Type(fmNetworkSetup->edId, "7");
-             input.Click(fmNetworkSetup->bnSet);
-         });
-    ClickMenu(fmMain->NetworkSetup);
-    if (fmNetworkSetup->Visible())
-        input.CloseRequest(fmNetworkSetup);
-    EXPECT_FALSE(fmNetworkSetup->Visible());
-    unit.ClearReceived();
-    ASSERT_TRUE(pump.RunUntil([&] { return CountOf(MCS_LEVELS) >= 2 && LinkIdle(); }));
-    for (const UnitRequest& r : unit.Received())
-        EXPECT_EQ(r.destination, 7);
-    EXPECT_TRUE(fmMain->Connection().Online);
-
-    // The address applies while off line, with the manual setting: typed
-    // octet by octet, then the link button connects to it.
     input.Click(fmMain->rzbMenuLink);
     ASSERT_TRUE(
         pump.RunUntil([&] { return !fmMain->Connection().IsLinkOpen() && fmMain->rzbMenuLink->Enabled(); }));
+    unit.SetDeviceId(7);
+    auto retype = [this](TEdit* field, const char* text) {
+        input.Click(field);
+        input.Key(field, VK_END);
+        for (int i = 0; i < 3; ++i)
+            input.Key(field, VK_BACK);
+        input.Type(field, text);
+    };
     When([] { return Up(fmNetworkSetup); },
-         [this] {
+         [this, retype] {
              input.Click(fmNetworkSetup->rbManualSetting);
+             retype(fmNetworkSetup->edId, "7");
              const std::pair<TEdit*, const char*> octets[] = {{fmNetworkSetup->edIp1, "127"},
                                                               {fmNetworkSetup->edIp2, "0"},
                                                               {fmNetworkSetup->edIp3, "0"},
                                                               {fmNetworkSetup->edIp4, "1"}};
-             for (const auto& [field, text] : octets) {
-                 input.Click(field);
-                 input.Key(field, VK_END);
-                 for (int i = 0; i < 3; ++i)
-                     input.Key(field, VK_BACK);
-                 input.Type(field, text);
-             }
+             for (const auto& [field, text] : octets)
+                 retype(field, text);
              input.Click(fmNetworkSetup->bnSet);
          });
     ClickMenu(fmMain->NetworkSetup);
-    if (fmNetworkSetup->Visible())
-        input.CloseRequest(fmNetworkSetup);
+    EXPECT_FALSE(fmNetworkSetup->Visible());
     EXPECT_EQ(fmMain->lbShowIp->Caption(), "IP : 127.0.0.1");
     EXPECT_EQ(fmMain->Connection().IpAddress, 0x7F000001u);
+    unit.ClearReceived();
     Reconnect();
     for (const UnitRequest& r : unit.Received())
         EXPECT_EQ(r.destination, 7);
+
+    When([] { return Up(fmNetworkSetup); }, [this] { input.CloseRequest(fmNetworkSetup); });
+    ClickMenu(fmMain->NetworkSetup);
+    EXPECT_FALSE(fmNetworkSetup->Visible());
+    EXPECT_TRUE(fmMain->Connection().Online);
 }
 
 TEST_F(SetupRoads, TestToneSourcesAndSineFrequency) {

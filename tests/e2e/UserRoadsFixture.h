@@ -62,8 +62,13 @@ protected:
         QObject::connect(watchdog_.get(), &QTimer::timeout, [this] {
             if (std::chrono::steady_clock::now() < roadBound_)
                 return;
-            if (!overran_)
-                ADD_FAILURE() << "the road overran its bound with a window up";
+            if (!overran_) {
+                std::string up;
+                for (TCustomForm* form : RoadWindows())
+                    if (form != nullptr && form->Visible())
+                        up += " " + form->Name();
+                ADD_FAILURE() << "the road overran its bound with a window up:" << up;
+            }
             overran_ = true;
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
@@ -103,8 +108,15 @@ protected:
         });
         pump.Start();
     }
-    // The window is on screen and has the keyboard: a user can work in it.
-    static bool Up(TCustomForm* form) { return form != nullptr && form->Visible(); }
+    // The window is on screen: the window system has shown (exposed) it, so
+    // a user sees it and can click into it. A window only asked to show
+    // takes no clicks yet.
+    static bool Up(TCustomForm* form) {
+        if (form == nullptr || !form->Visible())
+            return false;
+        QWindow* window = form->Window()->windowHandle();
+        return window != nullptr && window->isExposed();
+    }
     // The keyboard to the form's window: where the window system left it
     // elsewhere, a click on the form's frame brings it.
     void Focus(TCustomForm* form) {
@@ -230,21 +242,30 @@ protected:
         EXPECT_EQ(fmMain->rzbMenuLink->Caption(), "OnLine");
     }
 
-    // The unit hangs up once it has received `count` more requests; the
-    // scan window that reports the broken link is closed by its close
-    // request. The same notes as DropLinkAfter.
+    // The unit hangs up once it has received `count` more requests, or
+    // `count` more of `code`; the scan window that reports the broken link
+    // is closed by its close request once it offers its buttons again (the
+    // request is refused while they are still off, as during a scan).
+    // Notes whether the progress window was still up then.
     void DropLinkAfterRequests(std::size_t count) {
+        const std::size_t at = unit.ReceivedCount() + count;
+        DropLinkWhen([this, at] { return unit.ReceivedCount() >= at; });
+    }
+    void DropLinkAfterRequests(std::uint8_t code, std::size_t count) {
+        const std::size_t at = CountOf(code) + count;
+        DropLinkWhen([this, code, at] { return CountOf(code) >= at; });
+    }
+    void DropLinkWhen(std::function<bool()> when) {
         dropped = reported = false;
         progressAtReport = true;
-        const std::size_t at = unit.ReceivedCount() + count;
-        pump.reactions.push_back([this, at] {
-            if (!dropped && unit.ReceivedCount() >= at) {
+        pump.reactions.push_back([this, when = std::move(when)] {
+            if (!dropped && when()) {
                 dropped = true;
                 SimFaults faults;
                 faults.dropLink = true;
                 unit.SetFaults(faults);
             }
-            if (dropped && !reported && Up(fmNetwork)) {
+            if (dropped && !reported && Up(fmNetwork) && fmNetwork->btnExit->Enabled()) {
                 reported = true;
                 progressAtReport = fmProcess->Visible();
                 input.CloseRequest(fmNetwork);

@@ -449,7 +449,52 @@ Bytes SimUnit::ReadEeprom(const Bytes& request) const {
     return reply;
 }
 
+namespace {
+
+// The setters the unit applies over the edited channel's link group.
+bool AppliesToLinkGroup(std::uint8_t code) {
+    switch (code) {
+    case MCS_GAIN:
+    case MCS_MUTE:
+    case MCS_POLARITY:
+    case MCS_DELAY:
+    case MCS_LOW_PASS:
+    case MCS_HIGH_PASS:
+    case MCS_PEQ:
+    case MCS_GEQ:
+    case MCS_GATE:
+    case MCS_COMP:
+    case MCS_LIMIT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// One record per edit reaches the unit; the unit itself writes the value
+// into every channel of the same kind whose bit the edited channel's link
+// mask holds.
 void SimUnit::ApplySetter(const UnitRequest& request) {
+    const int ch = request.payload.empty() ? -1 : request.payload[0];
+    ApplyToChannel(request);
+    if (!IsChannel(ch) || !AppliesToLinkGroup(request.code))
+        return;
+    const int first = IsInput(ch) ? 0 : 4;
+    const int count = IsInput(ch) ? 4 : 8;
+    const std::uint16_t mask =
+        static_cast<std::uint16_t>(image_[img::LinkMask(ch)] | (image_[img::LinkMask(ch) + 1] << 8));
+    for (int j = 0; j < count; ++j) {
+        if (first + j == ch || !(mask & (1u << j)))
+            continue;
+        UnitRequest member = request;
+        member.payload[0] = static_cast<std::uint8_t>(first + j);
+        ApplyToChannel(member);
+    }
+}
+
+void SimUnit::ApplyToChannel(const UnitRequest& request) {
     const Bytes& p = request.payload;
     const int ch = p.empty() ? -1 : p[0];
     switch (request.code) {

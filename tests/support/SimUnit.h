@@ -182,6 +182,7 @@ private:
     int PageNumber(int page);
     Bytes ReadEeprom(const Bytes& request) const;
     void ApplySetter(const UnitRequest& request);
+    void ApplyToChannel(const UnitRequest& request);
     void SetWord(std::size_t offset, std::uint16_t value);
     void SetBit(std::size_t maskOffset, int bit, bool on);
 

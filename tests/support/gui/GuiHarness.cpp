@@ -246,10 +246,10 @@ void InputScript::SendMouse(QEvent::Type type, TControl* control, int x, int y, 
         windowsystem::Mouse(into, local, place.global, buttons, button, type, ModifiersOf(shift), time_);
     else
         windowsystem::MovePointer(place.global, nullptr);
-    if (released && held_ == Qt::NoButton && !grab_) {
-        // Released: now the window under the pointer hears of it.
+    // Released: now the window under the pointer hears of it, unless input
+    // scripted meanwhile moved the pointer on.
+    if (released && held_ == Qt::NoButton && !grab_ && QCursor::pos() == place.global)
         windowsystem::MovePointer(place.global, window);
-    }
 }
 
 void InputScript::MouseDown(TControl* control, int x, int y, TMouseButton button, TShiftState shift) {

@@ -64,6 +64,14 @@ bool ReadFaderRange(const TControl* control, FaderRange& range) {
     return true;
 }
 
+bool ReadFaderThumb(const TControl* control, TRect& thumb) {
+    auto* fader = dynamic_cast<const TCustomTrackBar*>(control);
+    if (fader == nullptr)
+        return false;
+    thumb = fader->GetThumbRect();
+    return true;
+}
+
 bool ReadFaderLook(const TControl* control, FaderLook& look) {
     auto* fader = dynamic_cast<const TCustomTrackBar*>(control);
     if (fader == nullptr)

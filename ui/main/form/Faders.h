@@ -51,6 +51,9 @@ bool SetFaderPosition(TControl* control, int position);
 bool ReadFaderLook(const TControl* control, FaderLook& look);
 // The fader's range, or nothing when `control` is none.
 bool ReadFaderRange(const TControl* control, FaderRange& range);
+// Where the fader draws its thumb now (client coordinates), or nothing
+// when `control` is none.
+bool ReadFaderThumb(const TControl* control, TRect& thumb);
 // Gives a fader the thumb pictures "<face>-normal", "<face>-hot",
 // "<face>-down" and "<face>-disabled" of the resources; false when
 // `control` is not a fader. Throws for a face the resources do not hold.
