@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QStyleHints>
 #include <QWheelEvent>
 
@@ -541,6 +542,14 @@ void ControlWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     TWinControl* control = control_;
     Guarded([&] { control->PaintWindow(painter, event->rect()); });
+}
+
+void ControlWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!control_ || event->spontaneous())
+        return;
+    TWinControl* control = control_;
+    Guarded([&] { control->WindowShown(); });
 }
 
 void ControlWidget::resizeEvent(QResizeEvent* event) {
