@@ -548,8 +548,10 @@ void ControlWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!control_ || event->spontaneous())
         return;
+    // Work a control keeps until it can be seen is done now, before the
+    // paint that shows it (a paint must not build windows).
     TWinControl* control = control_;
-    Guarded([&] { control->WindowShown(); });
+    Guarded([&] { control->Perform(CM_SHOWINGCHANGED, 1); });
 }
 
 void ControlWidget::resizeEvent(QResizeEvent* event) {

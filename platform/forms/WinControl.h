@@ -96,15 +96,9 @@ public:
     // picture is built again at the next paint.
     void CompositeChanged();
     void PaintWindow(QPainter& painter, const QRect& rect);
-    // Layer internal: the window has just been shown; its paint follows.
-    void WindowShown() { DoWindowShown(); }
 
 protected:
     friend class TControl;
-    // Work a control keeps until it can be seen is done here, before the
-    // paint that shows it (a paint must not build windows). Nothing by
-    // default.
-    virtual void DoWindowShown() {}
     virtual QWidget* CreateWidget();
     // The enabled look of the window itself (a leaf window may grey
     // itself; containers never grey their children).

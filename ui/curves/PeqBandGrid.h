@@ -120,8 +120,9 @@ protected:
     int GetNowIndex() const { return nowIndex_; }
 
     void Paint() override;
-    // A grid first seen lays out (building its rows) before it paints.
-    void DoWindowShown() override;
+    // A grid first seen lays out (building its rows) when its window shows,
+    // before it paints.
+    void WndProc(TMessage& message) override;
 
 private:
     struct Band {

@@ -27,9 +27,10 @@ void TPeqBandGrid::LayOutWhenShown() {
         RePaint();
 }
 
-void TPeqBandGrid::DoWindowShown() {
-    TRzGroupBox::DoWindowShown();
-    RePaint();
+void TPeqBandGrid::WndProc(TMessage& message) {
+    TRzGroupBox::WndProc(message);
+    if (message.Msg == CM_SHOWINGCHANGED && message.WParam != 0)
+        RePaint();
 }
 
 void TPeqBandGrid::LayOut() {
