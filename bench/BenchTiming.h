@@ -34,6 +34,17 @@ inline void Print(const char* what, std::pair<double, double> t, double goal) {
         std::printf("%-28s best %8.3f ms  median %8.3f ms\n", what, t.first, t.second);
 }
 
+// The machine's load averages: times taken on a busy machine are not
+// held against their goals.
+inline void PrintLoad() {
+    double one = 0, five = 0, fifteen = 0;
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf %lf %lf", &one, &five, &fifteen) == 3)
+            std::printf("load average %.2f %.2f %.2f (goals hold on an idle machine)\n", one, five, fifteen);
+        std::fclose(f);
+    }
+}
+
 // Qt's offscreen platform unless one is chosen, and, whatever the
 // environment says, the window's link pointed at loopback.
 inline void UseOffscreenLoopback() {

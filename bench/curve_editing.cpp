@@ -3,7 +3,8 @@
 // display, and one drag step on a channel display (hit test done at the
 // press; snap, store, send, then the mouse timer's redraw and the repaint).
 //
-// Goals: a band edit within 2 ms; a drag step within 3 ms.
+// Goals: a band edit within 1 ms; a drag step within 3 ms; a
+// RefreshFromModel with every value new within 5 ms.
 
 #include "bench/BenchTiming.h"
 #include "device/model/LUnitControl.h"
@@ -25,6 +26,7 @@ using korvan::bench::TimeMillis;
 int main(int argc, char** argv) {
     korvan::bench::UseOffscreenLoopback();
     QApplication app(argc, argv);
+    korvan::bench::PrintLoad();
 
     korvan::MainWindowOptions options;
     options.instanceKey.clear();
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
                          editors.Peq().EqCurveTimer();
                          QApplication::processEvents();
                      }),
-          2);
+          1);
 
     auto* display = dynamic_cast<LMyFFTDrawHpLp6dB*>(window->FindComponent("fftDrawOut1"));
     const TPoint marker = display->GetBlockPos(2);

@@ -3,9 +3,9 @@
 // default preset, and one resize step (layout and repaint) between the
 // design size and 1300 x 900.
 //
-// Goals: RefreshFromModel within 5 ms; a resize step within 16 ms. The
-// start-up goal (exec to the main window shown, 400 ms) is printed by
-// bench_startup.
+// Goals: RefreshFromModel within 5 ms; the median resize step within
+// 12 ms. The start-up goal (process start to the main window's first
+// paint, 250 ms) is printed by bench_startup.
 
 #include "bench/BenchTiming.h"
 #include "ui/main/MainWindow.h"
@@ -25,6 +25,7 @@ using korvan::bench::TimeMillis;
 int main(int argc, char** argv) {
     korvan::bench::UseOffscreenLoopback();
     QApplication app(argc, argv);
+    korvan::bench::PrintLoad();
 
     korvan::MainWindowOptions options;
     options.instanceKey.clear();
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
                          window->Repaint();
                          QApplication::processEvents();
                      }),
-          16);
+          12);
     window.reset();
     return 0;
 }

@@ -9,12 +9,13 @@
 // a few hundred shapes and bevels) built through LoadScope and painted:
 // what the full main window's controls will cost.
 //
-// Goals: first paint <= 400 ms from the process's start, resident memory
-// <= 80 MB after a connect read.
+// Goals: first paint <= 250 ms from the process's start on an idle
+// machine, resident memory <= 80 MB after a connect read.
 //
 // `bench_startup [starts] [program]` (7 starts; the program next to this
 // bench's folder by default).
 
+#include "bench/BenchTiming.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/LoadScope.h"
@@ -52,7 +53,7 @@ namespace {
 namespace fs = std::filesystem;
 using Steady = std::chrono::steady_clock;
 
-constexpr double GoalFirstPaintMs = 400.0;
+constexpr double GoalFirstPaintMs = 250.0;
 constexpr double GoalResidentMb = 80.0;
 constexpr auto StartBound = std::chrono::seconds(30);
 
@@ -278,6 +279,7 @@ std::string DefaultProgram() {
 int main(int argc, char* argv[]) {
     const int starts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const std::string program = argc > 2 ? argv[2] : DefaultProgram();
+    korvan::bench::PrintLoad();
     ProgramStarts(program, starts);
 
     if (!std::getenv("QT_QPA_PLATFORM"))

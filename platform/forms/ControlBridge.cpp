@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QStyleHints>
 #include <QWheelEvent>
 
@@ -560,6 +561,16 @@ void ControlWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     TWinControl* control = control_;
     Guarded([&] { control->PaintWindow(painter, event->rect()); });
+}
+
+void ControlWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!control_ || event->spontaneous())
+        return;
+    // Work a control keeps until it can be seen is done now, before the
+    // paint that shows it (a paint must not build windows).
+    TWinControl* control = control_;
+    Guarded([&] { control->Perform(CM_SHOWINGCHANGED, 1); });
 }
 
 void ControlWidget::resizeEvent(QResizeEvent* event) {

@@ -38,8 +38,13 @@ constexpr TControlStyle kNativeStyle = csSetCaption;
 using SyncScope = korvan::sys::FlagScope;
 
 // Gives a widget the control's font and colours.
+// A widget that holds them already is left alone: setting a font or palette
+// sends change events through the widget and all its children even when
+// nothing changes.
 void ApplyLook(QWidget* widget, const TControl& control, bool colorIsBase) {
-    widget->setFont(gfx::MakeQFont(control.Font()));
+    const QFont font = gfx::MakeQFont(control.Font());
+    if (!widget->testAttribute(Qt::WA_SetFont) || widget->font() != font)
+        widget->setFont(font);
     QPalette pal = widget->palette();
     const QColor text = QColor::fromRgb(gfx::ToQRgb(control.Font().Color()));
     pal.setColor(QPalette::WindowText, text);
@@ -48,7 +53,8 @@ void ApplyLook(QWidget* widget, const TControl& control, bool colorIsBase) {
     const QColor back = QColor::fromRgb(gfx::ToQRgb(control.Color()));
     pal.setColor(colorIsBase ? QPalette::Base : QPalette::Button, back);
     pal.setColor(QPalette::Window, back);
-    widget->setPalette(pal);
+    if (!widget->testAttribute(Qt::WA_SetPalette) || widget->palette() != pal)
+        widget->setPalette(pal);
 }
 
 } // namespace
@@ -1053,7 +1059,9 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
 
 void TComboBox::SetDropDownCount(int v) {
     dropDownCount_ = v;
-    Native(this)->setMaxVisibleItems(v);
+    // A window made later takes the count when it is made.
+    if (HandleAllocated())
+        Native(this)->setMaxVisibleItems(v);
 }
 
 bool TComboBox::DroppedDown() const {
@@ -1114,6 +1122,10 @@ void TComboBox::SetDroppedWidth(int width) {
 
 void TComboBox::SetAutoComplete(bool v) {
     autoComplete_ = v;
+    // A window made later takes the setting when it is made: setting it
+    // must not make the window before its style is known.
+    if (!HandleAllocated())
+        return;
     if (QLineEdit* edit = Native(this)->lineEdit(); edit && !v)
         edit->setCompleter(nullptr);
 }

@@ -88,7 +88,13 @@ void TPeqBandGrid::ApplyProperties(int b) {
     // The type list holds its names from the start, so a type set before
     // the grid is first shown is kept; language texts given later stay.
     FillTypeList(row.type);
-    row.type->SetItemIndex(1);
+    row.type->SetItemIndex(row.typeIndex);
+    // Values written before the row existed.
+    if (row.freqSet) {
+        row.freq->SetText(FreqText(row.freqStep));
+        row.freqUpDown->SetPosition(row.freqStep);
+    }
+    row.gainUpDown->SetPosition(row.gainStep);
     if (Shown(b)) {
         ShowUpDowns(b, updownVisible_);
         if (editBackColor_ != 0)
@@ -98,6 +104,8 @@ void TPeqBandGrid::ApplyProperties(int b) {
         if (bypassBackColor_ != 0)
             row.bypass->SetColor(bypassBackColor_);
         row.bypass->SetCaption(bypassText_);
+        if (changed_)
+            PaintBypass(b);
     }
     // A row built after a layout lies past that layout's bands: hidden, as
     // the layout left such rows.
@@ -187,7 +195,7 @@ void TPeqBandGrid::SetUpdownVisable(bool value) {
     updownVisible_ = value;
     for (int b = 0; b < BuiltShownRows(); ++b)
         ShowUpDowns(b, value);
-    RePaint();
+    LayOutWhenShown();
 }
 
 void TPeqBandGrid::ShowUpDowns(int b, bool visible) {
@@ -204,7 +212,7 @@ void TPeqBandGrid::SetTitleVisable(bool value) {
     for (TRzLabel* title : titles_)
         title->SetVisible(value);
     titleVisible_ = value;
-    RePaint();
+    LayOutWhenShown();
 }
 
 void TPeqBandGrid::SetTopBottomSpace(int value) {
@@ -226,7 +234,7 @@ void TPeqBandGrid::SetLabelColor(TColor value) {
     for (TRzLabel* title : titles_)
         title->Font().SetColor(value);
     labelColor_ = value;
-    RePaint();
+    LayOutWhenShown();
 }
 
 void TPeqBandGrid::SetEditBackColor(TColor value) {
@@ -239,7 +247,7 @@ void TPeqBandGrid::SetEditBackColor(TColor value) {
             c->SetColor(value);
     }
     editBackColor_ = value;
-    RePaint();
+    LayOutWhenShown();
 }
 
 void TPeqBandGrid::SetBypassBackColor(TColor value) {
@@ -248,27 +256,26 @@ void TPeqBandGrid::SetBypassBackColor(TColor value) {
     for (int b = 0; b < BuiltShownRows(); ++b)
         Row(b).bypass->SetColor(value);
     bypassBackColor_ = value;
-    RePaint();
+    LayOutWhenShown();
 }
 
 // ------------------------------------------------------------ band values
 
 double TPeqBandGrid::GetFreqValue(int b) const {
-    return FreqOfStep(Row(b).freqStep);
+    return FreqOfStep(Data(b).freqStep);
 }
 
 double TPeqBandGrid::GetQValue(int b) const {
-    return QOfIndex(Row(b).qIndex);
+    return QOfIndex(Data(b).qIndex);
 }
 
 double TPeqBandGrid::GetGainValue(int b) const {
-    return Row(b).gainStep * 0.1;
+    return Data(b).gainStep * 0.1;
 }
 
 int TPeqBandGrid::GetTypeValue(int b) const {
     const Band& row = Data(b);
-    // A row not built yet holds the type every list starts with.
-    return b < builtRows_ ? row.type->ItemIndex() : 1;
+    return Built(b) ? row.type->ItemIndex() : row.typeIndex;
 }
 
 bool TPeqBandGrid::GetBypassValue(int b) const {
@@ -276,52 +283,62 @@ bool TPeqBandGrid::GetBypassValue(int b) const {
 }
 
 void TPeqBandGrid::SetFreqValue(int b, double hz) {
-    Band& row = Row(b);
+    Band& row = Stored(b);
     row.freqStep = FreqStepFromHz(hz);
-    row.freq->SetText(FreqText(row.freqStep));
-    row.freqUpDown->SetPosition(row.freqStep);
+    row.freqSet = true;
+    if (Built(b)) {
+        row.freq->SetText(FreqText(row.freqStep));
+        row.freqUpDown->SetPosition(row.freqStep);
+    }
     Change();
 }
 
 void TPeqBandGrid::SetQValue(int b, double qIndex) {
-    Band& row = Row(b);
+    Band& row = Stored(b);
     row.qIndex = std::clamp(int(std::clamp(qIndex, -1.0, 101.0)), 0, kQIndexMax);
-    row.q->SetText(QText(row.qIndex));
-    row.qUpDown->SetPosition(row.qIndex);
+    if (Built(b)) {
+        row.q->SetText(QText(row.qIndex));
+        row.qUpDown->SetPosition(row.qIndex);
+    }
     Change();
 }
 
 void TPeqBandGrid::SetGainValue(int b, double db) {
-    Band& row = Row(b);
+    Band& row = Stored(b);
     row.gainStep = GainStepFromDb(db);
-    row.gain->SetText(GainText(row.gainStep));
-    row.gainUpDown->SetPosition(row.gainStep);
+    if (Built(b)) {
+        row.gain->SetText(GainText(row.gainStep));
+        row.gainUpDown->SetPosition(row.gainStep);
+    }
     Change();
 }
 
 void TPeqBandGrid::SetTypeValue(int b, int type) {
-    Row(b).type->SetItemIndex(type);
+    StoreType(b, type);
     Change();
 }
 
 void TPeqBandGrid::SetBypassValue(int b, bool bypassed) {
-    Row(b).bypassed = bypassed ? 1 : 0;
+    Stored(b).bypassed = bypassed ? 1 : 0;
     Change();
 }
 
 void TPeqBandGrid::SetEqParamValue(int b, double hz, double qIndex, double db, int type, bool bypassed) {
-    Band& row = Row(b);
+    Band& row = Stored(b);
     row.freqStep = FreqStepFromHz(hz);
-    row.freq->SetText(FreqText(row.freqStep));
-    row.freqUpDown->SetPosition(row.freqStep);
+    row.freqSet = true;
     row.gainStep = GainStepFromDbBand(db);
-    row.gain->SetText(GainText(row.gainStep));
-    row.gainUpDown->SetPosition(row.gainStep);
-    row.type->SetItemIndex(type);
+    StoreType(b, type);
     row.bypassed = bypassed ? 1 : 0;
     row.qIndex = std::clamp(int(std::clamp(qIndex, -1.0, 101.0)), 0, kQIndexMax);
-    row.q->SetText(QText(row.qIndex));
-    row.qUpDown->SetPosition(row.qIndex);
+    if (Built(b)) {
+        row.freq->SetText(FreqText(row.freqStep));
+        row.freqUpDown->SetPosition(row.freqStep);
+        row.gain->SetText(GainText(row.gainStep));
+        row.gainUpDown->SetPosition(row.gainStep);
+        row.q->SetText(QText(row.qIndex));
+        row.qUpDown->SetPosition(row.qIndex);
+    }
     Change();
 }
 
@@ -388,9 +405,20 @@ void TPeqBandGrid::PaintBypass(int b) {
     Row(b).bypass->SetColor(Row(b).bypassed == 1 ? kBypassedColor : bypassBackColor_);
 }
 
+void TPeqBandGrid::StoreType(int b, int type) {
+    Band& row = Stored(b);
+    if (Built(b)) {
+        row.type->SetItemIndex(type);
+        return;
+    }
+    // As the list would take it: an index past its names chooses none.
+    row.typeIndex = type < -1 || type >= int(typeNames_.size()) ? -1 : type;
+}
+
 void TPeqBandGrid::Change() {
     if (!OnChange)
         return;
+    changed_ = true;
     for (int b = 0; b < BuiltShownRows(); ++b)
         PaintBypass(b);
     OnChange(this);

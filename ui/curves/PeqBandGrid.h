@@ -3,11 +3,12 @@
 // box: per band a row number in the band's marker colour, frequency, Q and
 // gain edits (with optional up-down buttons), a filter-type list and a
 // BYPASS button. Up to 50 rows; rows from ChannelNumber on are hidden. A
-// row's controls are built on first use (a layout, a write to the band, or
-// a look at one of its controls), so a grid of 8 bands carries 8 rows of
-// widgets and not 50. The grid is also the store the main window reads a
-// channel's bands from: each value is held as an integer step on the unit's
-// scales.
+// row's controls are built on first use (a layout, a highlight, or a look
+// at one of its controls), so a grid of 8 bands carries 8 rows of widgets
+// and not 50, and a grid on a page never shown carries none: values
+// written to a band are kept and shown by its row once it is built, and a
+// grid that cannot be seen is laid out when its window is shown. The grid is also the store the main window
+// reads a channel's bands from: each value is held as an integer step on the unit's scales.
 //
 // TMyPEQType8 (nine types, language texts) and TMyPEQGain (five types,
 // built-in texts only) are this grid with their own type lists.
@@ -119,6 +120,9 @@ protected:
     int GetNowIndex() const { return nowIndex_; }
 
     void Paint() override;
+    // A grid first seen lays out (building its rows) when its window shows,
+    // before it paints.
+    void WndProc(TMessage& message) override;
 
 private:
     struct Band {
@@ -138,9 +142,17 @@ private:
         int qIndex = 20;
         int gainStep = 0;
         std::uint8_t bypassed = 0;
+        // The type chosen while the row is not built; its list holds it after.
+        int typeIndex = 1;
+        // A frequency was written: a row built later shows it, not its number.
+        bool freqSet = false;
     };
     // A band's stored values; its controls may not exist yet.
     const Band& Data(int b) const { return bands_.at(size_t(b)); }
+    Band& Stored(int b) { return bands_.at(size_t(b)); }
+    bool Built(int b) const { return b < builtRows_; }
+    // The band's type, in its list once the row is built.
+    void StoreType(int b, int type);
     // A band with its controls, built on first use. The const form builds
     // too: the rows are the grid's cache of widgets, not its state.
     Band& Row(int b);
@@ -154,6 +166,8 @@ private:
     // Gives a row built late what the property setters gave the others.
     void ApplyProperties(int b);
     void LayOut();
+    // RePaint while the grid can be seen; otherwise it lays out when shown.
+    void LayOutWhenShown();
     void LayOutRow(int b, int columnWidth, int rowHeight, int titleHeight);
     void HideRow(int b);
     void ShowUpDowns(int b, bool visible);
@@ -181,6 +195,9 @@ private:
     int topBottomSpace_ = 15;
     int channelNumber_ = kRows;
     int builtRows_ = 0;
+    // A change has been announced: bypass buttons show their band's state.
+    bool changed_ = false;
+    bool layingOut_ = false;
     // The band count of the last layout; 0 before the first one.
     int layoutRows_ = 0;
     TColor labelColor_ = 0;

@@ -10,9 +10,27 @@ constexpr int kUpDownWidth = 20;
 } // namespace
 
 void TPeqBandGrid::RePaint() {
-    if (Width() == layoutWidth_ && Height() == layoutHeight_)
+    // Building rows may repaint the grid: that paint lays out nothing.
+    if (layingOut_ || (Width() == layoutWidth_ && Height() == layoutHeight_))
         return;
+    layingOut_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{layingOut_};
     LayOut();
+}
+
+void TPeqBandGrid::LayOutWhenShown() {
+    // A grid nobody sees is laid out (and its rows built) when it is shown.
+    if (Showing())
+        RePaint();
+}
+
+void TPeqBandGrid::WndProc(TMessage& message) {
+    TRzGroupBox::WndProc(message);
+    if (message.Msg == CM_SHOWINGCHANGED && message.WParam != 0)
+        RePaint();
 }
 
 void TPeqBandGrid::LayOut() {

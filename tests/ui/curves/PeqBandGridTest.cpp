@@ -141,6 +141,43 @@ TEST_F(PeqBandGrid, BuildsOnlyTheRowsItUses) {
     EXPECT_EQ(grid->BypassButton(10)->Caption(), "Bypass");
 }
 
+// A grid on a page not yet shown builds no row: what is written to its
+// bands is kept, and the rows built when it is shown show it as rows
+// written to directly would.
+TEST_F(PeqBandGrid, AGridNotYetShownKeepsWhatIsWrittenForItsRows) {
+    grid->SetBounds(-11, -14, 536, 270);
+    grid->SetChannelNumber(9);
+    grid->SetLabelColor(clBackground);
+    grid->SetEditBackColor(clWhite);
+    grid->SetBypassBackColor(clSilver);
+    grid->SetEqParamValue(2, IndexToFreq(188), 28, -3.3, 4, true);
+    grid->SetTypeValue(3, 99); // past the type names: none is chosen
+    grid->SetQValue(5, 7);
+    EXPECT_EQ(grid->BuiltRows(), 0);
+    EXPECT_EQ(grid->GetTypeValue(2), 4);
+    EXPECT_EQ(grid->GetTypeValue(3), -1);
+    EXPECT_EQ(grid->GainStep(2), -33);
+    EXPECT_TRUE(grid->GetBypassValue(2));
+
+    ShowForm(form.get());
+    EXPECT_EQ(grid->BuiltRows(), 9);
+    EXPECT_EQ(grid->FrequencyEdit(2)->Text(), "1.52KHz");
+    EXPECT_EQ(grid->FrequencyUpDown(2)->Position(), 18);
+    EXPECT_EQ(grid->QEdit(2)->Text(), "2.00");
+    EXPECT_EQ(grid->QUpDown(2)->Position(), 28);
+    EXPECT_EQ(grid->GainEdit(2)->Text(), "-3.3dB");
+    EXPECT_EQ(grid->GainUpDown(2)->Position(), -33);
+    EXPECT_EQ(grid->TypeList(2)->ItemIndex(), 4);
+    EXPECT_EQ(grid->TypeList(3)->ItemIndex(), -1);
+    EXPECT_EQ(grid->QUpDown(5)->Position(), 7);
+    EXPECT_EQ(grid->BypassButton(2)->Color(), TPeqBandGrid::kBypassedColor);
+    EXPECT_EQ(grid->BypassButton(1)->Color(), clSilver);
+    // A band never written shows its number, as a new grid does.
+    EXPECT_EQ(grid->FrequencyEdit(1)->Text(), "1");
+    EXPECT_EQ(grid->RowLabel(8)->Top(), 23 + 26 * 8);
+    EXPECT_TRUE(grid->BypassButton(8)->Visible());
+}
+
 TEST_F(PeqBandGrid, UpDownsAndTitlesShapeTheLayout) {
     grid->SetTitleVisable(true);
     grid->SetUpdownVisable(true);
