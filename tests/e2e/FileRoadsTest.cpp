@@ -151,9 +151,19 @@ TEST_F(FileRoads, LinkDroppedInTheMiddleOfEachFileJobThenReconnect) {
         DropLinkAfterRequests(10);
         bool typed = false;
         TypeIntoFileDialog(c.path.string(), typed);
+        // A cut download tells the user the unit's presets are incomplete
+        // before the scan window reports the broken link.
+        std::string told;
+        pump.reactions.push_back([&] {
+            if (told.empty() && Up(fmInformation)) {
+                told = fmInformation->lbMessage->Caption();
+                input.Click(fmInformation->btnOK);
+            }
+        });
         ClickMenu(fmMain->*c.item);
         ASSERT_TRUE(pump.RunUntil([&] { return reported && !fmNetwork->Visible(); }));
         pump.reactions.resize(kept);
+        EXPECT_EQ(told, c.item == &TfmMain::Download ? "Download Broken: Unit's Presets Incomplete !!" : "");
         ExpectEndedOffLine();
         // A finished load waits for no level reply any more.
         EXPECT_EQ(fmMain->Connection().FileLoadState, 0);

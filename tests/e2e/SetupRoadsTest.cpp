@@ -51,10 +51,11 @@ TEST_F(SetupRoads, DISABLED_LockThePanelThenUnlockItWithAWrongAndTheRightPasswor
     EXPECT_FALSE(fmLockPassWord->Visible());
 }
 
-// The ID and address fields take input only off line with the manual
-// setting: the link button first, then both typed and Set; the link
-// button then connects under the new ID to the typed address. Closed by
-// its close request, the window applies nothing.
+// The ID and address fields take input only off line (the manual setting
+// is the window's only one and stays hidden): the link button first, then
+// both typed and Set; the link button then connects under the new ID to
+// the typed address. Closed by its close request, the window applies
+// nothing.
 TEST_F(SetupRoads, IdAndNetworkAddressSetup) {
     ASSERT_TRUE(ConnectToUnit());
     input.Click(fmMain->rzbMenuLink);
@@ -70,7 +71,6 @@ TEST_F(SetupRoads, IdAndNetworkAddressSetup) {
     };
     When([] { return Up(fmNetworkSetup); },
          [this, retype] {
-             input.Click(fmNetworkSetup->rbManualSetting);
              retype(fmNetworkSetup->edId, "7");
              const std::pair<TEdit*, const char*> octets[] = {{fmNetworkSetup->edIp1, "127"},
                                                               {fmNetworkSetup->edIp2, "0"},
