@@ -15,11 +15,7 @@ namespace {
 
 using SetupRoads = UserRoadsTest;
 
-// Disabled: after "Password Error!!" is answered, the keyboard is on the prompt's OK
-// button, not on its password field, so the second try's keys never reach the field
-// and the unit reports a wrong password again; whether the prompt's re-activation
-// after the box puts the focus back on OK over the field's focus is not yet looked into.
-TEST_F(SetupRoads, DISABLED_LockThePanelThenUnlockItWithAWrongAndTheRightPassword) {
+TEST_F(SetupRoads, LockThePanelThenUnlockItWithAWrongAndTheRightPassword) {
     ASSERT_TRUE(ConnectToUnit());
     When([] { return Up(fmLockSetup); },
          [this] {
@@ -33,11 +29,15 @@ TEST_F(SetupRoads, DISABLED_LockThePanelThenUnlockItWithAWrongAndTheRightPasswor
     EXPECT_EQ(unit.Password(), "4321");
 
     // Connecting again meets the locked panel: the prompt takes a wrong
-    // password (reported, the prompt stays), then the right one.
+    // password (reported, the prompt stays), then the right one. Each try
+    // waits until the prompt has put the keyboard back into its field, as
+    // a user sees the selected field before typing: the box's answer
+    // returns to the prompt only after its window has gone.
     std::vector<std::string> tried;
     pump.reactions.push_back([&] {
         if (!Up(fmLockPassWord) || fmLockPassWord->tmCheck->Enabled() || fmLockPassWord->tmCmd->Enabled() ||
-            !HasKeyboard(fmLockPassWord->Window()) || tried.size() >= 2 || tried.size() > boxes.size())
+            !HasKeyboard(fmLockPassWord->Window()) || !fmLockPassWord->edName->Focused() ||
+            tried.size() >= 2 || tried.size() > boxes.size())
             return;
         tried.push_back(tried.empty() ? "1111" : "4321");
         Focus(fmLockPassWord);

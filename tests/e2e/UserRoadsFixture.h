@@ -48,10 +48,17 @@ protected:
         toolkitDialogs_ = std::make_unique<forms::ScopedDialogService>(forms::MakeQtDialogService());
         // Every message box: its text noted, then Return for its default
         // button.
+        // A box is answered once: until it has gone, a later turn must not
+        // press Return again, or the key reaches the window beneath.
         pump.reactions.push_back([this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible() || !HasKeyboard(box))
+            if (box == nullptr || !box->isVisible()) {
+                answered_ = false;
                 return;
+            }
+            if (answered_ || !HasKeyboard(box))
+                return;
+            answered_ = true;
             boxes.push_back(box->text().toStdString());
             PressKey(Qt::Key_Return, "\r");
         });
@@ -285,6 +292,7 @@ protected:
 
     // The message boxes shown, in order.
     std::vector<std::string> boxes;
+    bool answered_ = false;
 
 private:
     std::unique_ptr<forms::ScopedDialogService> toolkitDialogs_;
