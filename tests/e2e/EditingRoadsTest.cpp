@@ -75,9 +75,11 @@ TEST_F(EditingRoads, APeqBandTypedThenDraggedOnTheCurve) {
     EXPECT_GT(dragged.gain, typed.gain);
 }
 
-// Disabled: some typed dynamics values leave the unit unchanged (gate hold, compressor
-// attack) and the limiter page's fields do not take the keyboard; not yet looked into.
-TEST_F(EditingRoads, DISABLED_EachDynamicsValueTyped) {
+// Every dynamics value a user can reach, typed on its page: the field shows
+// the value and the unit takes it. The limiter's knee is left out: its box
+// stays hidden, so no user can type there. Each typed value differs from
+// the unit's own, so a changed image shows the send.
+TEST_F(EditingRoads, EachDynamicsValueTyped) {
     ASSERT_TRUE(ConnectToUnit());
     struct Case {
         const char* page;
@@ -88,17 +90,16 @@ TEST_F(EditingRoads, DISABLED_EachDynamicsValueTyped) {
     } cases[] = {
         {"Gate", "cvdGateThresholdInD", "-40", "-40.0dB", InD},
         {"Gate", "cvdGateAttackInD", "20", "20ms", InD},
-        {"Gate", "cvdGateHoldInD", "100", "100ms", InD},
+        {"Gate", "cvdGateHoldInD", "300", "300ms", InD},
         {"Gate", "cvdGateReleaseInD", "200", "200ms", InD},
         {"Comp", "cvdCompThresholdOut2", "-20", "-20.0dB", Out2},
         {"Comp", "cvdCompRatioOut2", "4", "1:4.0", Out2},
-        {"Comp", "cvdCompAttackOut2", "50", "50ms", Out2},
+        {"Comp", "cvdCompAttackOut2", "80", "80ms", Out2},
         {"Comp", "cvdCompReleaseOut2", "300", "300ms", Out2},
         {"Comp", "cvdCompKneeOut2", "6", "6dB", Out2},
         {"Limit", "cvdLimitThresholdOut2", "-6", "-6.0dB", Out2},
         {"Limit", "cvdLimitAttackOut2", "10", "10ms", Out2},
         {"Limit", "cvdLimitReleaseOut2", "400", "400ms", Out2},
-        {"Limit", "cvdLimitKneeOut2", "3", "3dB", Out2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit);
