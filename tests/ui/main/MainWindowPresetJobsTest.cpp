@@ -4,6 +4,7 @@
 // a cancelled choice and the off-line window send nothing.
 
 #include "tests/ui/main/MainWindowFixture.h"
+#include "ui/curves/PeqBandGrid.h"
 #include "ui/dialogs/FFactory.h"
 #include "ui/dialogs/FRecallPreset.h"
 #include "ui/dialogs/FStoreName.h"
@@ -138,6 +139,32 @@ TEST_F(PresetJobsTest, RecallReadsTheStatePagesOfThePickedPreset) {
         EXPECT_EQ(fmMain->Connection().CurrentPreset, c.preset);
         EXPECT_EQ(fmMain->lbPstNum->Caption(), c.number);
         EXPECT_EQ(fmMain->lbPstName->Caption(), c.name);
+    }
+}
+
+// A recalled preset that switches a bypassed band on again shows that
+// band's values in its PEQ grid row, as every other row does.
+TEST_F(PresetJobsTest, RecallFillsTheGridRowOfABandSwitchedOnAgain) {
+    Bytes now = SimUnit::DefaultImage();
+    now[sim_image::BandBypassMasks] |= 1u << 2; // InA's band 3
+    unit.SetImage(now);
+    unit.SetStoredPreset(3, SimUnit::DefaultImage());
+    ASSERT_TRUE(ConnectToUnit());
+    pump.Stop();
+    input.Click(korvan::testing::Find<TControl>(fmMain, "rzbMenuInA"));
+    auto* grid = korvan::testing::Find<TPeqBandGrid>(fmMain, "peqPeqInA");
+    ASSERT_TRUE(grid->GetBypassValue(2));
+
+    RunList(fmMain->bRecall, 4);
+    ASSERT_TRUE(pump.RunUntil([&] { return JobEnded(); }));
+    ASSERT_FALSE(grid->GetBypassValue(2));
+    for (int b : {1, 2, 3}) {
+        SCOPED_TRACE("band " + std::to_string(b + 1));
+        EXPECT_TRUE(grid->FrequencyEdit(b)->Visible());
+        EXPECT_FALSE(grid->FrequencyEdit(b)->Text().empty());
+        EXPECT_FALSE(grid->QEdit(b)->Text().empty());
+        EXPECT_FALSE(grid->GainEdit(b)->Text().empty());
+        EXPECT_EQ(grid->GainEdit(b)->Text(), grid->GainEdit(0)->Text());
     }
 }
 
