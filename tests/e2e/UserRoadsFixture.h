@@ -104,17 +104,6 @@ protected:
                QGuiApplication::focusWindow() == window->windowHandle();
     }
 
-    // Runs `act` once, in the first pump turn in which `ready` holds.
-    void When(std::function<bool()> ready, std::function<void()> act) {
-        auto fired = std::make_shared<bool>(false);
-        pump.reactions.push_back([fired, ready = std::move(ready), act = std::move(act)] {
-            if (!*fired && ready()) {
-                *fired = true;
-                act();
-            }
-        });
-        pump.Start();
-    }
     // The window is on screen: the window system has shown (exposed) it, so
     // a user sees it and can click into it. A window only asked to show
     // takes no clicks yet.

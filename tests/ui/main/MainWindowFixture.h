@@ -168,6 +168,18 @@ protected:
         GuiTest::TearDown();
     }
 
+    // Runs `act` once, in the first pump turn in which `ready` holds.
+    void When(std::function<bool()> ready, std::function<void()> act) {
+        auto fired = std::make_shared<bool>(false);
+        pump.reactions.push_back([fired, ready = std::move(ready), act = std::move(act)] {
+            if (!*fired && ready()) {
+                *fired = true;
+                act();
+            }
+        });
+        pump.Start();
+    }
+
     // The single-instance claim of each window set goes to a folder of its
     // own, so tests and a running editor never meet; the test removes it.
     MainWindowOptions Options() {

@@ -26,17 +26,6 @@ namespace {
 
 class ScanDialogRoadsTest : public MainWindowTest {
 protected:
-    // Runs `act` once, in the first pump turn in which `ready` holds.
-    void When(std::function<bool()> ready, std::function<void()> act) {
-        auto fired = std::make_shared<bool>(false);
-        pump.reactions.push_back([fired, ready = std::move(ready), act = std::move(act)] {
-            if (!*fired && ready()) {
-                *fired = true;
-                act();
-            }
-        });
-        pump.Start();
-    }
     // The scan ended with nothing found and gave its buttons back.
     static bool ScanIdle() {
         return fmNetwork->Visible() && fmNetwork->btnId->Enabled() && !fmNetwork->tmConnect->Enabled() &&
