@@ -248,7 +248,7 @@ void InputScript::SendMouse(QEvent::Type type, TControl* control, int x, int y, 
         windowsystem::MovePointer(place.global, nullptr);
     // Released: now the window under the pointer hears of it, unless input
     // scripted meanwhile moved the pointer on.
-    if (released && held_ == Qt::NoButton && !grab_ && QCursor::pos() == place.global)
+    if (released && QCursor::pos() == place.global)
         windowsystem::MovePointer(place.global, window);
 }
 
