@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <poll.h>
+#include <thread>
 #include <unistd.h>
 
 using korvan::sys::SerialPort;
@@ -93,8 +94,9 @@ TEST(SerialPort, RefusesWhatItCannotSet) {
 // termios table as such, the others through the arbitrary-rate interface),
 // and the terminal reports the rate it was set to. Test programs of other
 // builds on the machine also open pseudo-terminals, and one that opens a
-// stale path of its own may hold this one for a moment: a rate fails only
-// when it fails twice in a row.
+// stale path of its own may hold this one's lock while it waits for a reply:
+// an open refused only because the port is in use is tried again, for a
+// bounded time, and a rate fails only when it fails twice in a row.
 TEST(SerialPort, EveryRateTheLinkAcceptsOpensAtThatRate) {
     PtyPair pty;
     std::string why;
@@ -102,9 +104,12 @@ TEST(SerialPort, EveryRateTheLinkAcceptsOpensAtThatRate) {
         SerialPort port;
         SerialSettings settings;
         settings.baudRate = rate;
-        if (!port.Open(pty.SlavePath(), settings)) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!port.Open(pty.SlavePath(), settings)) {
             why = std::to_string(rate) + ": " + port.Error();
-            return false;
+            if (port.Error().rfind("port in use", 0) != 0 || std::chrono::steady_clock::now() > giveUp)
+                return false;
+            std::this_thread::yield();
         }
         const int reported = port.CurrentBaudRate();
         why = std::to_string(rate) + ": runs at " + std::to_string(reported);
