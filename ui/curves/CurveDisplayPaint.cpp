@@ -477,7 +477,7 @@ void CurveDisplay::DrawOnePlot(const TPlotListMember& plot) {
 }
 
 void CurveDisplay::DrawXAxisLabels() {
-    if (!regions_.ShowXLabel) {
+    if (!regions_.ShowXLabel || !CanDraw()) {
         return;
     }
     TPaintPage& page = Page(PageRole::XLabel);
@@ -493,7 +493,7 @@ void CurveDisplay::DrawXAxisLabels() {
 }
 
 void CurveDisplay::DrawYAxisLabels() {
-    if (!regions_.ShowYLabel) {
+    if (!regions_.ShowYLabel || !CanDraw()) {
         return;
     }
     TPaintPage& page = Page(PageRole::YLabel);
@@ -534,6 +534,9 @@ void CurveDisplay::DrawYAxisLabels() {
 }
 
 void CurveDisplay::DrawTitles() {
+    if (!CanDraw()) {
+        return;
+    }
     TPaintPage& title = Page(PageRole::PlotTitle);
     title.Clear(Color());
     if (regions_.ShowPlotTitle) {
