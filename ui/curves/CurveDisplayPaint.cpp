@@ -6,10 +6,10 @@
 #include "platform/text/FloatText.h"
 #include "ui/curves/AxisLabels.h"
 #include "ui/curves/PixelMath.h"
+#include "ui/curves/WidestNumber.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace korvan::curves {
 
@@ -130,11 +130,8 @@ LayoutMeasures CurveDisplay::Measure() {
         page.SetFont(axisLabelFont_);
         const int precision = std::max(xLabelPrecision_, yLabelPrecision_);
         const int digits = std::max(xLabelDigits_, yLabelDigits_);
-        for (int k = -100; k <= 100; ++k) {
-            const std::string text = FloatToStrF(std::numbers::pi * std::pow(10.0, k),
-                                                 ToFloatFormat(xLabelFormat_), precision, digits);
-            m.YLabelWidth = std::max(m.YLabelWidth, page.TextWidth(text));
-        }
+        m.YLabelWidth =
+            WidestNumber(page, axisLabelFont_, "", ToFloatFormat(xLabelFormat_), precision, digits).Width;
     }
     if (regions_.ShowYTitle) {
         Page(PageRole::YTitle).SetFont(axisTitleFont_);
@@ -151,16 +148,10 @@ LayoutMeasures CurveDisplay::Measure() {
     if (regions_.ShowCoordinates) {
         TPaintPage& page = Page(PageRole::Coord);
         page.SetFont(mouseCoordFont_);
-        std::string widest;
-        for (int k = -100; k <= 100; ++k) {
-            const std::string text = "x = " + YLabelText(std::numbers::pi * std::pow(10.0, k));
-            const int w = page.TextWidth(text);
-            if (w > m.CoordWidth) {
-                m.CoordWidth = w;
-                widest = text;
-            }
-        }
-        m.CoordHeight = page.TextHeight(widest);
+        const WidestText widest = WidestNumber(page, mouseCoordFont_, "x = ", ToFloatFormat(yLabelFormat_),
+                                               yLabelPrecision_, yLabelDigits_);
+        m.CoordWidth = widest.Width;
+        m.CoordHeight = page.TextHeight(widest.Text);
     }
     return m;
 }
@@ -486,7 +477,7 @@ void CurveDisplay::DrawOnePlot(const TPlotListMember& plot) {
 }
 
 void CurveDisplay::DrawXAxisLabels() {
-    if (!regions_.ShowXLabel) {
+    if (!regions_.ShowXLabel || !CanDraw()) {
         return;
     }
     TPaintPage& page = Page(PageRole::XLabel);
@@ -502,7 +493,7 @@ void CurveDisplay::DrawXAxisLabels() {
 }
 
 void CurveDisplay::DrawYAxisLabels() {
-    if (!regions_.ShowYLabel) {
+    if (!regions_.ShowYLabel || !CanDraw()) {
         return;
     }
     TPaintPage& page = Page(PageRole::YLabel);
@@ -543,6 +534,9 @@ void CurveDisplay::DrawYAxisLabels() {
 }
 
 void CurveDisplay::DrawTitles() {
+    if (!CanDraw()) {
+        return;
+    }
     TPaintPage& title = Page(PageRole::PlotTitle);
     title.Clear(Color());
     if (regions_.ShowPlotTitle) {

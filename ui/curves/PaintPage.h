@@ -47,6 +47,7 @@ public:
     // Text measured in the page's font; the bitmap stays as it is.
     int TextWidth(const std::string& text) const { return bitmap_->Canvas().TextWidth(text); }
     int TextHeight(const std::string& text) const { return bitmap_->Canvas().TextHeight(text); }
+    const korvan::gfx::TextMeasurer& Measurer() const { return bitmap_->Canvas().Measurer(); }
     const TRect& Rect() const { return rect_; }
     const TRect& BitmapRect() const { return bitmapRect_; }
 

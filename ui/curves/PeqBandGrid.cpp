@@ -95,6 +95,9 @@ void TPeqBandGrid::ApplyProperties(int b) {
         row.freqUpDown->SetPosition(row.freqStep);
     }
     row.gainUpDown->SetPosition(row.gainStep);
+    if (row.editColor)
+        for (TEdit* edit : {row.freq, row.q, row.gain})
+            edit->Font().SetColor(*row.editColor);
     if (Shown(b)) {
         ShowUpDowns(b, updownVisible_);
         if (editBackColor_ != 0)
@@ -347,6 +350,11 @@ void TPeqBandGrid::SetEqParamValue(int b, double hz, double qIndex, double db, i
 void TPeqBandGrid::SetColor(int b, TColor color) {
     if (!Shown(b))
         return;
+    // A row not built yet takes the colour when it is.
+    if (!Built(b)) {
+        Stored(b).editColor = color;
+        return;
+    }
     Band& row = Row(b);
     for (TEdit* edit : {row.freq, row.q, row.gain})
         edit->Font().SetColor(color);

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,8 @@ private:
         int typeIndex = 1;
         // A frequency was written: a row built later shows it, not its number.
         bool freqSet = false;
+        // The colour of the value fields' text, given before the row existed.
+        std::optional<TColor> editColor;
     };
     // A band's stored values; its controls may not exist yet.
     const Band& Data(int b) const { return bands_.at(size_t(b)); }

@@ -36,13 +36,9 @@ Rs232HelpForm::Rs232HelpForm(TComponent* owner, const Rs232HelpPage& page) : TFo
     RTFLabel->SetRichText(std::string(page.document));
     for (std::size_t i = 0; i < AdvOfficeImage.size(); ++i) {
         const int n = int(i) + 1;
-        TAdvOfficeImage* image =
+        AdvOfficeImage[i] =
             scope.Place<TAdvOfficeImage>(sbDocument, "AdvOfficeImage" + std::to_string(n), PageLeft,
                                          page.pictureTops[i], PageWidth, help::Rs232PictureHeights[i]);
-        TGDIPPicture picture;
-        picture.LoadFromStream(help::Rs232TablePicture(n));
-        image->SetPicture(&picture);
-        AdvOfficeImage[i] = image;
     }
     OnResize = [this](TObject* s) { FormResize(s); };
     OnKeyDown = [this](TObject* s, std::uint16_t& key, TShiftState shift) { FormKeyDown(s, key, shift); };
@@ -116,6 +112,22 @@ void Rs232HelpForm::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
     SetWidth(ClosedWidth);
 }
 
-void Rs232HelpForm::FormShow(TObject* /*Sender*/) {}
+void Rs232HelpForm::FormShow(TObject* /*Sender*/) {
+    PlacePictures();
+}
+
+// Decoding the ten tables costs as much as a tenth of the editor's start,
+// and most users never open the help: the pictures come with the first
+// showing, before its paint.
+void Rs232HelpForm::PlacePictures() {
+    if (picturesPlaced_)
+        return;
+    picturesPlaced_ = true;
+    for (std::size_t i = 0; i < AdvOfficeImage.size(); ++i) {
+        TGDIPPicture picture;
+        picture.LoadFromStream(help::Rs232TablePicture(int(i) + 1));
+        AdvOfficeImage[i]->SetPicture(&picture);
+    }
+}
 
 } // namespace korvan

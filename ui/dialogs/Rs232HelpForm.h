@@ -4,7 +4,8 @@
 // the wheel (30 pixels a notch), the arrow keys (30 pixels) and Page Up and
 // Page Down (the window's height). The text and pictures 1 to 8 stay
 // centred in a window wider than the page; closing gives the window its
-// normal size back for the next opening.
+// normal size back for the next opening. The pictures decode at the first
+// showing, not when the editor starts.
 
 #include "controls/gdip/OfficeImage.h"
 #include "controls/gdip/RtfLabel.h"
@@ -41,6 +42,9 @@ public:
     void FormMouseWheelDown(TObject* Sender, TShiftState Shift, int x, int y, bool& Handled);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormShow(TObject* Sender);
+    // The ten pictures, placed once: at the first showing.
+    void PlacePictures();
+    bool PicturesPlaced() const { return picturesPlaced_; }
 
     static constexpr int PageLeft = 50;
     static constexpr int PageWidth = 630;
@@ -50,6 +54,9 @@ public:
     static constexpr int CentringWidth = 750;
     static constexpr int ClosedWidth = 755;
     static constexpr int ClosedHeight = 666;
+
+private:
+    bool picturesPlaced_ = false;
 };
 
 } // namespace korvan

@@ -10,8 +10,11 @@ namespace korvan {
 namespace {
 
 // Our own background: 620 x 350, plain blue, darker towards the edges.
+// Opaque, so stored without an alpha channel, and lightly compressed: the
+// file is read once, at once, and a quarter less to inflate and no alpha to
+// look through makes its decoding the cheaper part of the splash.
 std::vector<std::uint8_t> SplashBackground() {
-    QImage img(620, 350, QImage::Format_ARGB32);
+    QImage img(620, 350, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x) {
@@ -20,7 +23,7 @@ std::vector<std::uint8_t> SplashBackground() {
             line[x] = qRgb(20, 40 + int(light * 66), 80 + int(light * 150));
         }
     }
-    return gfx::EncodePng(img);
+    return gfx::EncodePng(img, 1);
 }
 
 void Heading(TSplashHeadingText* h, const char* text, int height, bool bold, int x, int y) {

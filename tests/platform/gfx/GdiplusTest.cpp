@@ -184,6 +184,12 @@ TEST(GdipImages, DecodesByContentAndReportsTheFormat) {
     const auto png = Image::FromBytes(korvan::gfx::EncodePng(img));
     EXPECT_EQ(png->GetRawFormat(), ImageFormat::Png);
     EXPECT_FALSE(png->HasAlpha());
+    // Opaque but for the last pixel, which alone makes the picture translucent.
+    QImage translucent(40, 30, QImage::Format_ARGB32);
+    translucent.fill(0xFF102030u);
+    EXPECT_FALSE(Image::FromBytes(korvan::gfx::EncodePng(translucent))->HasAlpha());
+    translucent.setPixel(39, 29, 0xFE102030u);
+    EXPECT_TRUE(Image::FromBytes(korvan::gfx::EncodePng(translucent))->HasAlpha());
     const std::vector<std::uint8_t> junk = {1, 2, 3};
     EXPECT_FALSE(Image::FromBytes(junk)->IsValid());
 }

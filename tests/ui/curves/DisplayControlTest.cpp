@@ -6,6 +6,7 @@
 #include "platform/forms/FormText.h"
 #include "platform/gfx/Color.h"
 #include "tests/support/gui/GuiHarness.h"
+#include "tests/ui/curves/CallLog.h"
 #include "tests/ui/curves/EditorDisplay.h"
 #include "ui/curves/CurveDisplayClass.h"
 #include "ui/curves/LMyFFTDrawPhase.h"
@@ -191,6 +192,40 @@ TEST_F(DisplayControl, ADisplayOnAHiddenPageHoldsNoPixelsUntilItIsShown) {
     page->SetVisible(true);
     ProcessEvents();
     EXPECT_GT(CountColour(Grab(d), TotalColour, d->CurvePage().Rect()), 1000);
+}
+
+// Labels and titles set while the page is hidden are not drawn then; the
+// first paint after the page shows draws them as a display shown all along
+// has them.
+TEST_F(DisplayControl, LabelsSetOnAHiddenPageShowAsOnAShownOne) {
+    auto* hiddenPage = new TPanel(form.get());
+    auto* shownPage = new TPanel(form.get());
+    for (TPanel* page : {hiddenPage, shownPage}) {
+        page->SetBounds(0, 0, 1100, 300);
+        page->SetParent(form.get());
+    }
+    hiddenPage->SetVisible(false);
+    LMyFFTDrawHpLp6dB* hidden = AddDisplay(hiddenPage);
+    hidden->SetName("fftDrawOut2");
+    LMyFFTDrawHpLp6dB* shown = AddDisplay(shownPage);
+    ShowForm(form.get());
+    const PageRole labelPages[] = {PageRole::XLabel, PageRole::YLabel, PageRole::YTitle, PageRole::PlotTitle};
+    std::vector<std::unique_ptr<CallLog>> logs;
+    for (PageRole role : labelPages)
+        logs.push_back(std::make_unique<CallLog>(&hidden->Page(role).Canvas()));
+    for (LMyFFTDrawHpLp6dB* d : {hidden, shown}) {
+        d->SetXYMinMax(966, 3840, -30, 30);
+        d->SetYTitle("Level");
+        d->SetPlotTitle("Out 1");
+    }
+    ProcessEvents();
+    for (const auto& log : logs)
+        EXPECT_EQ(log->Count("TextOut"), 0);
+    const QImage expected = Grab(shown);
+    shownPage->SetVisible(false);
+    hiddenPage->SetVisible(true);
+    ProcessEvents();
+    EXPECT_TRUE(Grab(hidden) == expected);
 }
 
 TEST_F(DisplayControl, AStoredFormCreatesDisplaysByNameWithTheirProperties) {

@@ -153,6 +153,8 @@ TEST_F(PeqBandGrid, AGridNotYetShownKeepsWhatIsWrittenForItsRows) {
     grid->SetEqParamValue(2, IndexToFreq(188), 28, -3.3, 4, true);
     grid->SetTypeValue(3, 99); // past the type names: none is chosen
     grid->SetQValue(5, 7);
+    grid->SetNowIndex(0);
+    grid->SetNowIndex(4); // band 4 highlighted, band 0 back to normal
     EXPECT_EQ(grid->BuiltRows(), 0);
     EXPECT_EQ(grid->GetTypeValue(2), 4);
     EXPECT_EQ(grid->GetTypeValue(3), -1);
@@ -172,6 +174,10 @@ TEST_F(PeqBandGrid, AGridNotYetShownKeepsWhatIsWrittenForItsRows) {
     EXPECT_EQ(grid->QUpDown(5)->Position(), 7);
     EXPECT_EQ(grid->BypassButton(2)->Color(), TPeqBandGrid::kBypassedColor);
     EXPECT_EQ(grid->BypassButton(1)->Color(), clSilver);
+    for (TEdit* edit : {grid->FrequencyEdit(4), grid->QEdit(4), grid->GainEdit(4)})
+        EXPECT_EQ(edit->Font().Color(), TPeqBandGrid::kHighlightColor);
+    EXPECT_EQ(grid->GainEdit(0)->Font().Color(), clWindowText);
+    EXPECT_EQ(grid->GainEdit(1)->Font().Color(), grid->GainEdit(0)->Font().Color());
     // A band never written shows its number, as a new grid does.
     EXPECT_EQ(grid->FrequencyEdit(1)->Text(), "1");
     EXPECT_EQ(grid->RowLabel(8)->Top(), 23 + 26 * 8);

@@ -61,6 +61,7 @@ TEST_F(ProtocolHelpTest, TheTextStaysBetweenThePictures) {
             EXPECT_LE(bottom, form->RTFLabel->Top() + form->RTFLabel->Height());
         }
         int previousBottom = 0;
+        ShowForm(form); // the pictures come with the first showing
         for (const TAdvOfficeImage* image : form->AdvOfficeImage) {
             EXPECT_EQ(image->Picture()->Width(), Rs232HelpForm::PageWidth) << image->Name();
             EXPECT_EQ(image->Picture()->Height(), image->Height()) << image->Name();
@@ -137,6 +138,27 @@ TEST_F(ProtocolHelpTest, ClosingBringsTheNormalSizeBackForTheNextOpening) {
         EXPECT_EQ(form->WindowState(), wsNormal) << form->Name();
         EXPECT_EQ(form->Width(), 755) << form->Name();
         EXPECT_EQ(form->Height(), 666) << form->Name();
+        form->Close();
+    }
+}
+
+// The tables decode when the window first shows, not when the editor
+// starts; a later showing keeps them.
+TEST_F(ProtocolHelpTest, PicturesComeWithTheFirstShowing) {
+    for (Rs232HelpForm* form :
+         {static_cast<Rs232HelpForm*>(english.get()), static_cast<Rs232HelpForm*>(chinese.get())}) {
+        SCOPED_TRACE(form->Name());
+        EXPECT_FALSE(form->PicturesPlaced());
+        for (const TAdvOfficeImage* image : form->AdvOfficeImage)
+            EXPECT_TRUE(image->Picture()->Empty()) << image->Name();
+        ShowForm(form);
+        ASSERT_TRUE(form->PicturesPlaced());
+        const TAdvOfficeImage* first = form->AdvOfficeImage[0];
+        EXPECT_FALSE(first->Picture()->Empty());
+        EXPECT_EQ(first->Picture()->Width(), Rs232HelpForm::PageWidth);
+        form->Close();
+        ShowForm(form);
+        EXPECT_EQ(first->Picture()->Width(), Rs232HelpForm::PageWidth);
         form->Close();
     }
 }
