@@ -98,6 +98,10 @@ const Gdiplus::Image* PictureData::Image() const {
     return shared_->image.get();
 }
 
+bool PictureData::Decoded() const {
+    return shared_ && shared_->decoded;
+}
+
 bool PictureData::HasAlpha() const {
     const Gdiplus::Image* image = Image();
     if (!image)
