@@ -26,7 +26,10 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
 }
 
 void TBitmap::CopyPixelsFrom(const TBitmap& other) {
-    image_ = other.image_.copy();
+    // The pixels are shared until either bitmap is drawn on (each drawing
+    // takes a copy of its own first), so a face assigned to many buttons
+    // is held once.
+    image_ = other.image_;
     pixelFormat_ = other.pixelFormat_;
     transparentMode_ = other.transparentMode_;
     transparentColor_ = other.transparentColor_;
