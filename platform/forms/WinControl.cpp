@@ -42,6 +42,11 @@ struct TWinControl::WindowParts {
     // repainted for another reason shows the picture it has.
     std::vector<TWinControl::ComposedChild> composedChildren;
     bool compositeStale = true;
+    // A composed picture of its own (not the surface itself) is let go once
+    // the paint that wanted it is over: the surfaces it is made of stay, so
+    // the next paint composes it again without painting anything, and the
+    // window holds one picture in place of two between paints.
+    bool releaseQueued = false;
 };
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), parts_(std::make_unique<WindowParts>()) {}
@@ -485,8 +490,31 @@ void TWinControl::Repaint() {
         parts_->widget->repaint();
 }
 
+namespace {
+
+// Lets go of a window's composed picture at the next turn of the loop, once
+// the paint that wanted it is over.
+template <class Parts> void ReleaseCompositeLater(Parts& parts) {
+    QWidget* widget = parts.widget;
+    if (parts.releaseQueued || !widget || parts.composite.isNull())
+        return;
+    parts.releaseQueued = true;
+    // Bound to the window: a window destroyed first takes the call with it.
+    QMetaObject::invokeMethod(
+        widget,
+        [&parts] {
+            parts.releaseQueued = false;
+            parts.composite = QImage();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
 const QImage& TWinControl::Composite() {
     BuildComposite();
+    if (!building_ && parts_->composite.constBits() != surface_->constBits())
+        ReleaseCompositeLater(*parts_);
     return parts_->composite;
 }
 
@@ -553,6 +581,8 @@ void TWinControl::BuildComposite() {
 void TWinControl::PaintWindow(QPainter& painter, const QRect& rect) {
     BuildComposite();
     painter.drawImage(rect, parts_->composite, rect);
+    if (parts_->composite.constBits() != surface_->constBits())
+        ReleaseCompositeLater(*parts_);
 }
 
 const TClassInfo& TCustomControl::StaticClassInfo() {
