@@ -579,6 +579,44 @@ void TWinControl::BuildComposite() {
 }
 
 void TWinControl::PaintWindow(QPainter& painter, const QRect& rect) {
+    // With the composed picture let go and nothing in it changed since, the
+    // part asked for is drawn from the surfaces as composing would draw it
+    // (the window's own picture, then each child over it, bottom to top),
+    // without composing the whole picture again.
+    const auto fromSurfaces = [&] {
+        if (!parts_->composite.isNull() || building_ || parts_->compositeStale ||
+            (IsPainted() && (NeedsPaint() || !SurfaceFits())))
+            return false;
+        std::size_t n = 0;
+        for (TControl* c : controls_) {
+            if (!c->Visible() || c->Width() <= 0 || c->Height() <= 0)
+                continue;
+            const ComposedChild now{c, c->Left(), c->Top(), c->Width(), c->Height()};
+            if (n >= parts_->composedChildren.size() || !(parts_->composedChildren[n] == now) ||
+                c->NeedsPaint() || !c->SurfaceFits())
+                return false;
+            ++n;
+        }
+        if (n != parts_->composedChildren.size())
+            return false;
+        const QRect area = rect & QRect(QPoint(0, 0), QSize(std::max(Width(), 1), std::max(Height(), 1)));
+        if (IsPainted())
+            painter.drawImage(area, *surface_, area);
+        else
+            painter.fillRect(area, Qt::white);
+        const TPoint origin = ClientOrigin();
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
+        for (const ComposedChild& child : parts_->composedChildren) {
+            const QRect place(origin.X + child.left, origin.Y + child.top, child.width, child.height);
+            if (place.intersects(area))
+                painter.drawImage(place.topLeft(), child.control->Surface());
+        }
+        painter.restore();
+        return true;
+    };
+    if (fromSurfaces())
+        return;
     BuildComposite();
     painter.drawImage(rect, parts_->composite, rect);
     if (parts_->composite.constBits() != surface_->constBits())
