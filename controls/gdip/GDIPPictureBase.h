@@ -87,6 +87,9 @@ public:
     // The decoded image, decoded once per byte buffer; null when empty or
     // undecodable.
     const Gdiplus::Image* DecodedImage() const;
+    // Lets the decoded image go (a picture no longer shown); the bytes and
+    // the size stay, and the next use decodes again.
+    void ForgetDecodedImage() { data_.ForgetImage(); }
 
     bool DoubleBuffered() const { return doubleBuffered_; }
     void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
