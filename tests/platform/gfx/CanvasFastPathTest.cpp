@@ -312,3 +312,31 @@ TEST(CanvasFastPaths, BitmapCopiesShareThePixelsUntilDrawnOn) {
     EXPECT_EQ(assigned.Canvas().Pixel(3, 3), clLime);
     EXPECT_EQ(copy.Canvas().Pixel(10, 5), clNavy);
 }
+
+// Fresh bitmaps hold no pixels of their own until drawn on: they read white
+// from pixels they share, keep doing so when resized undrawn, and a drawing
+// on one touches no other.
+TEST(CanvasFastPaths, FreshBitmapsShareWhitePixelsUntilDrawnOn) {
+    TBitmap a(30, 20), b(20, 10);
+    EXPECT_EQ(a.Image().constBits(), b.Image().constBits());
+    EXPECT_EQ(a.Canvas().Pixel(29, 19), clWhite);
+    EXPECT_EQ(b.Canvas().Pixel(19, 9), clWhite);
+    b.SetSize(25, 12);
+    EXPECT_EQ(b.Image().constBits(), a.Image().constBits());
+    b.Canvas().SetPixel(2, 2, clRed);
+    EXPECT_NE(b.Image().constBits(), a.Image().constBits());
+    EXPECT_EQ(b.Canvas().Pixel(2, 2), clRed);
+    EXPECT_EQ(a.Canvas().Pixel(2, 2), clWhite);
+    TBitmap c(30, 20);
+    EXPECT_EQ(c.Canvas().Pixel(2, 2), clWhite);
+    // A drawn bitmap keeps what it has when it grows; the rest is white.
+    b.SetSize(40, 30);
+    EXPECT_EQ(b.Canvas().Pixel(2, 2), clRed);
+    EXPECT_EQ(b.Canvas().Pixel(39, 29), clWhite);
+    // Painted with a painter, too, a blank takes pixels of its own first.
+    QPainter p(&c.Image());
+    p.fillRect(0, 0, 5, 5, Qt::blue);
+    p.end();
+    EXPECT_EQ(a.Canvas().Pixel(2, 2), clWhite);
+    EXPECT_EQ(c.Canvas().Pixel(2, 2), clBlue);
+}
