@@ -14,7 +14,8 @@ const TClassInfo& GDIPPictureBase::StaticClassInfo() {
 
 GDIPPictureBase::GDIPPictureBase(const GDIPPictureBase& other)
     : TPersistent(other), TGraphic(other), data_(other.data_), isEmpty_(other.isEmpty_), width_(other.width_),
-      height_(other.height_), doubleBuffered_(other.doubleBuffered_) {
+      height_(other.height_), pending_(other.pending_), measurePending_(other.measurePending_),
+      doubleBuffered_(other.doubleBuffered_) {
     // A copy tells no one of its changes until asked to.
     OnChange = nullptr;
     OnClear = nullptr;
@@ -96,11 +97,40 @@ void GDIPPictureBase::LoadFromURL(const std::string& url) {
 bool GDIPPictureBase::GetImageSizes() {
     if (isEmpty_ || !data_.HasBytes())
         return false;
-    if (const Gdiplus::Image* image = data_.Image()) {
+    // An earlier file still unmeasured gives its size first: these bytes
+    // may not decode, and then that size stays.
+    MeasurePending();
+    if (data_.Decoded()) {
+        if (const Gdiplus::Image* image = data_.Image()) {
+            width_ = static_cast<int>(image->GetWidth());
+            height_ = static_cast<int>(image->GetHeight());
+        }
+    } else {
+        pending_ = data_;
+        measurePending_ = true;
+    }
+    return true;
+}
+
+void GDIPPictureBase::MeasurePending() const {
+    if (!measurePending_)
+        return;
+    measurePending_ = false;
+    if (const Gdiplus::Image* image = pending_.Image()) {
         width_ = static_cast<int>(image->GetWidth());
         height_ = static_cast<int>(image->GetHeight());
     }
-    return true;
+    pending_.Clear();
+}
+
+int GDIPPictureBase::Width() const {
+    MeasurePending();
+    return width_;
+}
+
+int GDIPPictureBase::Height() const {
+    MeasurePending();
+    return height_;
 }
 
 bool GDIPPictureBase::IsBmp() const {

@@ -31,8 +31,9 @@ public:
 
     // ---- TGraphic
     bool Empty() const override { return isEmpty_; }
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
+    // The size as measured; a measure put off until now is taken first.
+    int Width() const override;
+    int Height() const override;
     // A picture is as large as its image: setting the size does nothing.
     void SetWidth(int) override {}
     void SetHeight(int) override {}
@@ -75,6 +76,9 @@ public:
     // ---- measuring
     // Measures the decoded image; false (size unchanged) when the picture is
     // empty or holds no bytes. Bytes that do not decode leave the size as it is.
+    // Bytes no one has decoded yet are measured when the size is first asked
+    // for, so that a picture loaded into a window not yet shown decodes (and
+    // holds its pixels) only once it is drawn.
     bool GetImageSizes();
 
     // ---- held data
@@ -83,6 +87,9 @@ public:
     // The decoded image, decoded once per byte buffer; null when empty or
     // undecodable.
     const Gdiplus::Image* DecodedImage() const;
+    // Lets the decoded image go (a picture no longer shown); the bytes and
+    // the size stay, and the next use decodes again.
+    void ForgetDecodedImage() { data_.ForgetImage(); }
 
     bool DoubleBuffered() const { return doubleBuffered_; }
     void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
@@ -111,6 +118,8 @@ protected:
     void StoreBytes(std::span<const std::uint8_t> bytes);
     void CopyFrom(const GDIPPictureBase& other); // bytes, empty flag
     void SetMeasuredSize(int width, int height) {
+        measurePending_ = false;
+        pending_.Clear();
         width_ = width;
         height_ = height;
     }
@@ -121,10 +130,16 @@ protected:
     }
 
 private:
+    // Takes the measure put off by GetImageSizes, if any.
+    void MeasurePending() const;
+
     PictureData data_;
     bool isEmpty_ = true;
-    int width_ = 0;
-    int height_ = 0;
+    mutable int width_ = 0;
+    mutable int height_ = 0;
+    // The bytes whose measure is put off until the size is asked for.
+    mutable PictureData pending_;
+    mutable bool measurePending_ = false;
     bool doubleBuffered_ = false;
 };
 

@@ -98,6 +98,20 @@ const Gdiplus::Image* PictureData::Image() const {
     return shared_->image.get();
 }
 
+bool PictureData::Decoded() const {
+    return shared_ && shared_->decoded;
+}
+
+void PictureData::ForgetImage() {
+    if (!shared_)
+        return;
+    shared_->decoded = false;
+    shared_->image.reset();
+    shared_->hasAlpha.reset();
+    shared_->keyedValid = false;
+    shared_->keyed.reset();
+}
+
 bool PictureData::HasAlpha() const {
     const Gdiplus::Image* image = Image();
     if (!image)

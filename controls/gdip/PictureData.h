@@ -27,6 +27,11 @@ public:
     // The decoded image; null when there are no bytes or they do not
     // decode. Decoded at the first call for these bytes, then kept.
     const Gdiplus::Image* Image() const;
+    // Whether these bytes have been decoded (by any holder of equal bytes).
+    bool Decoded() const;
+    // Lets the decoded image (and its keyed copy) go, for every holder of
+    // equal bytes; the bytes stay, and the next Image() decodes them again.
+    void ForgetImage();
     // Whether the decoded image has a pixel that is not opaque (looked at
     // once per image).
     bool HasAlpha() const;

@@ -301,9 +301,14 @@ void TDovOveruvAvovozIrurid::Hide() {
         fadingWindow_->FadeOutWindow(20, 5, 10, [this] {
             if (fadingWindow_)
                 fadingWindow_->Hide();
+            fill_->Picture()->ForgetDecodedImage();
         });
     }
     window_.reset();
+    // The picture is decoded again if the splash shows again; a window
+    // fading out still draws it.
+    if (!fadingWindow_)
+        fill_->Picture()->ForgetDecodedImage();
     if (OnClose)
         OnClose(this);
 }

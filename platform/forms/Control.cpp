@@ -691,12 +691,13 @@ void DrawParentImage(TControl* control, QImage& dest) {
         return;
     }
     // The parent's own picture with its non-windowed children below the
-    // control, as the screen shows it.
-    const QImage& under = parent->Composite();
-    QPainter p(&dest);
+    // control, as the screen shows it: the part under the control, drawn
+    // as the parent's window draws it.
     const TPoint origin = parent->ClientOrigin();
-    p.drawImage(QPoint(0, 0), under,
-                QRect(QPoint(origin.X + control->Left(), origin.Y + control->Top()), dest.size()));
+    const QRect under(QPoint(origin.X + control->Left(), origin.Y + control->Top()), dest.size());
+    QPainter p(&dest);
+    p.translate(-under.topLeft());
+    parent->PaintWindow(p, under);
 }
 
 bool PictureSizeAllowed(int width, int height) {

@@ -42,6 +42,11 @@ struct TWinControl::WindowParts {
     // repainted for another reason shows the picture it has.
     std::vector<TWinControl::ComposedChild> composedChildren;
     bool compositeStale = true;
+    // A composed picture of its own (not the surface itself) is let go once
+    // the paint that wanted it is over: the surfaces it is made of stay, so
+    // the next paint composes it again without painting anything, and the
+    // window holds one picture in place of two between paints.
+    bool releaseQueued = false;
 };
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), parts_(std::make_unique<WindowParts>()) {}
@@ -485,8 +490,31 @@ void TWinControl::Repaint() {
         parts_->widget->repaint();
 }
 
+namespace {
+
+// Lets go of a window's composed picture at the next turn of the loop, once
+// the paint that wanted it is over.
+template <class Parts> void ReleaseCompositeLater(Parts& parts) {
+    QWidget* widget = parts.widget;
+    if (parts.releaseQueued || !widget || parts.composite.isNull())
+        return;
+    parts.releaseQueued = true;
+    // Bound to the window: a window destroyed first takes the call with it.
+    QMetaObject::invokeMethod(
+        widget,
+        [&parts] {
+            parts.releaseQueued = false;
+            parts.composite = QImage();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
 const QImage& TWinControl::Composite() {
     BuildComposite();
+    if (!building_ && parts_->composite.constBits() != surface_->constBits())
+        ReleaseCompositeLater(*parts_);
     return parts_->composite;
 }
 
@@ -551,8 +579,48 @@ void TWinControl::BuildComposite() {
 }
 
 void TWinControl::PaintWindow(QPainter& painter, const QRect& rect) {
+    // With the composed picture let go and nothing in it changed since, the
+    // part asked for is drawn from the surfaces as composing would draw it
+    // (the window's own picture, then each child over it, bottom to top),
+    // without composing the whole picture again.
+    const auto fromSurfaces = [&] {
+        if (!parts_->composite.isNull() || building_ || parts_->compositeStale ||
+            (IsPainted() && (NeedsPaint() || !SurfaceFits())))
+            return false;
+        std::size_t n = 0;
+        for (TControl* c : controls_) {
+            if (!c->Visible() || c->Width() <= 0 || c->Height() <= 0)
+                continue;
+            const ComposedChild now{c, c->Left(), c->Top(), c->Width(), c->Height()};
+            if (n >= parts_->composedChildren.size() || !(parts_->composedChildren[n] == now) ||
+                c->NeedsPaint() || !c->SurfaceFits())
+                return false;
+            ++n;
+        }
+        if (n != parts_->composedChildren.size())
+            return false;
+        const QRect area = rect & QRect(QPoint(0, 0), QSize(std::max(Width(), 1), std::max(Height(), 1)));
+        if (IsPainted())
+            painter.drawImage(area, *surface_, area);
+        else
+            painter.fillRect(area, Qt::white);
+        const TPoint origin = ClientOrigin();
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
+        for (const ComposedChild& child : parts_->composedChildren) {
+            const QRect place(origin.X + child.left, origin.Y + child.top, child.width, child.height);
+            if (place.intersects(area))
+                painter.drawImage(place.topLeft(), child.control->Surface());
+        }
+        painter.restore();
+        return true;
+    };
+    if (fromSurfaces())
+        return;
     BuildComposite();
     painter.drawImage(rect, parts_->composite, rect);
+    if (parts_->composite.constBits() != surface_->constBits())
+        ReleaseCompositeLater(*parts_);
 }
 
 const TClassInfo& TCustomControl::StaticClassInfo() {

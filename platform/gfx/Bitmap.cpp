@@ -4,6 +4,61 @@
 
 #include <QPainter>
 
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// White pixels that fresh bitmaps read until they are drawn on: a bitmap
+// made at its size and never drawn into (many controls keep one) holds no
+// pixels of its own. The images are read-only views of one buffer, large
+// enough for the largest blank in use; drawing on one copies it first, as
+// a write to any shared picture does. The buffer goes with its last view.
+class WhitePixels {
+public:
+    QImage Blank(int w, int h) {
+        const std::size_t need = std::size_t(w) * std::size_t(h);
+        std::shared_ptr<Buffer> buffer;
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            buffer = current_.lock();
+            if (!buffer || buffer->size() < need) {
+                buffer = std::make_shared<Buffer>(need, 0xFFFFFFFFu);
+                current_ = buffer;
+            }
+        }
+        auto* keep = new std::shared_ptr<Buffer>(buffer);
+        return QImage(reinterpret_cast<const uchar*>(buffer->data()), w, h, qsizetype(w) * 4,
+                      QImage::Format_RGB32, &WhitePixels::Let, keep);
+    }
+    // Whether the image is still a view of the white pixels.
+    bool IsBlank(const QImage& image) {
+        std::lock_guard<std::mutex> hold(lock_);
+        const auto buffer = current_.lock();
+        return buffer && !image.isNull() &&
+               image.constBits() == reinterpret_cast<const uchar*>(buffer->data());
+    }
+
+private:
+    using Buffer = std::vector<std::uint32_t>;
+    static void Let(void* keep) { delete static_cast<std::shared_ptr<Buffer>*>(keep); }
+    std::mutex lock_;
+    std::weak_ptr<Buffer> current_;
+};
+
+WhitePixels& White() {
+    static WhitePixels white;
+    return white;
+}
+
+// Blanks larger than this are ordinary images: one such picture held by a
+// single bitmap gains nothing from a view.
+constexpr std::int64_t MaxBlankPixels = std::int64_t(1) << 22;
+
+} // namespace
+
 TBitmap::TBitmap() {
     Attach();
 }
@@ -26,7 +81,10 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
 }
 
 void TBitmap::CopyPixelsFrom(const TBitmap& other) {
-    image_ = other.image_.copy();
+    // The pixels are shared until either bitmap is drawn on (each drawing
+    // takes a copy of its own first), so a face assigned to many buttons
+    // is held once.
+    image_ = other.image_;
     pixelFormat_ = other.pixelFormat_;
     transparentMode_ = other.transparentMode_;
     transparentColor_ = other.transparentColor_;
@@ -54,6 +112,9 @@ void TBitmap::SetSize(int w, int h) {
         return;
     if (w == 0 || h == 0) {
         image_ = QImage();
+    } else if (std::int64_t(w) * h <= MaxBlankPixels && (image_.isNull() || White().IsBlank(image_))) {
+        // Nothing drawn yet: white at the new size too.
+        image_ = White().Blank(w, h);
     } else {
         QImage next(w, h, QImage::Format_RGB32);
         next.fill(0xFFFFFFFFu);

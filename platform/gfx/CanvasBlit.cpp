@@ -113,9 +113,27 @@ void TCanvas::StretchBlt(int x, int y, int w, int h, TCanvas* src, int sx, int s
     const std::uint8_t code = static_cast<std::uint8_t>((rop >> 16) & 0xFF);
     if (NeedsSource(code) && (!src || !src->HasImage() || sw == 0 || sh == 0))
         return;
+    if (Impl::ShareWhole(*this, x, y, w, h, src, sx, sy, sw, sh, code))
+        return;
     if (!Impl::BltRows(*this, x, y, w, h, src, sx, sy, sw, sh, code) &&
         !Impl::StretchCopy(*this, x, y, w, h, src, sx, sy, sw, sh, code))
         Impl::BltPixels(*this, x, y, w, h, src, sx, sy, sw, sh, code);
+}
+
+bool Impl::ShareWhole(TCanvas& c, int x, int y, int w, int h, TCanvas* src, int sx, int sy, int sw, int sh,
+                      std::uint8_t code) {
+    if (code != 0xCC || !src || src->image_ == c.image_ || c.monochrome_ || src->Monochrome() ||
+        c.HasClip() || !c.clipMask_.empty() || c.org_ != TPoint{0, 0} || src->org_ != TPoint{0, 0})
+        return false;
+    QImage& to = *c.image_;
+    const QImage& from = *src->image_;
+    // A painter open on either picture holds on to its pixels.
+    if (x != 0 || y != 0 || sx != 0 || sy != 0 || w != to.width() || h != to.height() || sw != w || sh != h ||
+        from.size() != to.size() || from.format() != to.format() || to.depth() != 32 || to.paintingActive() ||
+        from.paintingActive())
+        return false;
+    to = from;
+    return true;
 }
 
 bool Impl::StretchCopy(TCanvas& c, int x, int y, int w, int h, TCanvas* src, int sx, int sy, int sw, int sh,

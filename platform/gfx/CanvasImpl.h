@@ -114,6 +114,12 @@ struct TCanvas::Impl {
                           int sh, std::uint8_t code);
     static bool BltRows(TCanvas& c, int x, int y, int w, int h, TCanvas* src, int sx, int sy, int sw, int sh,
                         std::uint8_t code);
+    // A plain copy of a whole picture onto a whole picture of its size and
+    // format, with nothing to clip or offset: the destination shares the
+    // source's pixels (each makes its own copy when next drawn on), so a
+    // picture shown unchanged is held once. False where it cannot.
+    static bool ShareWhole(TCanvas& c, int x, int y, int w, int h, TCanvas* src, int sx, int sy, int sw,
+                           int sh, std::uint8_t code);
     // A scaled or mirrored plain copy (SRCCOPY between colour images, a
     // rectangular clip) with the general path's pixel choice; false where
     // it cannot.

@@ -192,8 +192,12 @@ bool CurveDisplay::HiddenInForm() const {
     return false;
 }
 
+// Every page goes: the paint that shows the display again draws each of
+// them anew, and the label and title pages of the many displays on hidden
+// pages would otherwise hold megabytes no one sees.
 void CurveDisplay::ReleasePixels() {
-    CurvePage().Release();
+    for (auto& page : pages_)
+        page->Release();
     ReleaseSurface();
     Invalidate();
 }

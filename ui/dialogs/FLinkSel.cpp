@@ -29,11 +29,15 @@ std::string Short(int ch) {
 }
 // The raised and sunken faces that the main window's buttons wear.
 void ApplyFaces(TRzBmpButton& button) {
+    // Made into bitmaps once: every button shares their pixels.
     static const auto faces = [] {
-        std::array<TPngImage, 2> pictures;
-        pictures[0].LoadFromBytes(korvan::faces::FacePicture("wide-up"));
-        pictures[1].LoadFromBytes(korvan::faces::FacePicture("wide-down"));
-        return pictures;
+        std::array<TBitmap, 2> bitmaps;
+        for (std::size_t i = 0; i < bitmaps.size(); ++i) {
+            TPngImage picture;
+            picture.LoadFromBytes(korvan::faces::FacePicture(i == 0 ? "wide-up" : "wide-down"));
+            bitmaps[i].Assign(picture);
+        }
+        return bitmaps;
     }();
     button.SetButtonSize(bszStretchToButton);
     button.Bitmaps()->Up()->Assign(faces[0]);

@@ -195,6 +195,42 @@ TEST(GDIPPictures, EqualBytesAreDecodedOnceAndShared) {
     EXPECT_EQ(thumbs[1]->DecodedImage(), first);
 }
 
+// Loading measures without decoding: the pixels come when the size or the
+// image is first wanted. Put off or not, the sizes are those the decoded
+// files give, and bytes that do not decode keep the last size.
+TEST(GDIPPictures, LoadingDecodesNothingUntilTheSizeOrImageIsWanted) {
+    const auto wide = PngFile(Swatch(31, 5, kRed, kBlue));
+    const auto tall = PngFile(Swatch(4, 17, kGreen, kBlue));
+    const std::vector<std::uint8_t> junk = {0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5};
+
+    TGDIPPicture picture;
+    picture.LoadFromStream(wide);
+    TGDIPPicture copy;
+    copy.Assign(&picture);
+    EXPECT_FALSE(picture.Data().Decoded());
+    EXPECT_EQ(copy.Width(), 31); // the copy measures the bytes it was given
+    EXPECT_TRUE(picture.Data().Decoded());
+    EXPECT_EQ(picture.Height(), 5);
+
+    struct Step {
+        std::vector<std::vector<std::uint8_t>> loads; // one after the other, unmeasured
+        int w, h;
+    };
+    const std::vector<Step> steps = {{{tall}, 4, 17},
+                                     {{junk}, 0, 0},
+                                     {{tall, junk}, 4, 17},
+                                     {{junk, tall}, 4, 17},
+                                     {{tall, junk, junk}, 4, 17},
+                                     {{wide, tall}, 4, 17}};
+    for (const Step& step : steps) {
+        TGDIPPicture p;
+        for (const auto& bytes : step.loads)
+            p.LoadFromStream(bytes);
+        EXPECT_EQ(p.Width(), step.w) << step.loads.size();
+        EXPECT_EQ(p.Height(), step.h) << step.loads.size();
+    }
+}
+
 TEST(GDIPPictures, CanvasDrawKeysABitmapByItsBottomLeftPixel) {
     // A red 6 x 4 bitmap whose bottom-left pixel is white: every white pixel
     // is transparent.

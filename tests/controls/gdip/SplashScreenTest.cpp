@@ -37,10 +37,16 @@ TEST_F(SplashScreenTest, ShowsWhileTheMainWindowLoadsAndClosesWhenItShows) {
     AdvanceTimers(1000); // no close timer: it stays
     EXPECT_TRUE(s->Showing());
 
+    EXPECT_TRUE(s->Fill()->Picture()->Data().Decoded());
+
     main->Show();
     EXPECT_FALSE(s->Showing());
     EXPECT_EQ(s->SplashWindow(), nullptr);
     EXPECT_EQ(order, (std::vector<std::string>{"splash closed", "main shown"}));
+    // Closed, it holds its picture's file but not the decoded pixels.
+    EXPECT_FALSE(s->Fill()->Picture()->Data().Decoded());
+    EXPECT_FALSE(s->Fill()->Picture()->Bytes().empty());
+    EXPECT_EQ(s->Fill()->Picture()->Width(), 620);
     // The main window's own handler is back for later shows.
     main->Hide();
     main->Show();

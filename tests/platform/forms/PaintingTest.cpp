@@ -217,6 +217,56 @@ TEST_F(Painting, AWindowShowsItsChildrenWhereTheyAreNow) {
     EXPECT_EQ(At(Grab(panel), 65, 5), clBlue);
 }
 
+// A window that paints nothing of its own.
+class TClearWindow : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+};
+
+// A non-windowed control that counts its paints.
+class TCountingShape : public TShape {
+public:
+    using TShape::TShape;
+    int paints = 0;
+
+protected:
+    void Paint() override {
+        ++paints;
+        TShape::Paint();
+    }
+};
+
+// Between paints a window holds no composed picture of its own: the next
+// paint composes it again from the surfaces, painting no child again, and
+// shows the same picture; a transparent child window painted later still
+// sees its parent's composed picture under it.
+TEST_F(Painting, AWindowLetsItsComposedPictureGoAfterThePaint) {
+    auto* panel = RedPanel(60);
+    auto* shape = new TCountingShape(form.get());
+    shape->SetBounds(0, 0, 20, 20);
+    shape->Brush().SetColor(clLime);
+    shape->Pen().SetStyle(psClear);
+    shape->SetParent(panel);
+    ShowForm(form.get());
+    const QImage first = Grab(panel);
+    const int paints = shape->paints;
+    ASSERT_GT(paints, 0);
+
+    const qint64 composed = panel->Composite().cacheKey();
+    ProcessEvents();
+    EXPECT_NE(panel->Composite().cacheKey(), composed); // composed anew
+    EXPECT_EQ(Grab(panel), first);
+    EXPECT_EQ(shape->paints, paints);
+
+    auto* clear = new TClearWindow(form.get());
+    clear->SetBounds(10, 10, 40, 40);
+    clear->SetParent(panel);
+    ProcessEvents();
+    const QImage over = Grab(clear);
+    EXPECT_EQ(At(over, 2, 2), clLime);
+    EXPECT_EQ(At(over, 15, 15), clRed);
+}
+
 // The demo form: a panel, a picture with a transparent label over it, an
 // edit with an up-down and a button with a modal result, read from text.
 std::string DemoFormText() {

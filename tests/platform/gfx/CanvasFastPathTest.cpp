@@ -1,12 +1,15 @@
 // The canvas's fast paths against its general pixel-by-pixel paths: on small
 // random images both must leave exactly the same pixels.
 
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/CanvasImpl.h"
 #include "tests/platform/gfx/PixelProbe.h"
 #include "tests/support/gui/GuiApplicationEnvironment.h"
 
+#include <QPainter>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
@@ -222,4 +225,118 @@ TEST(CanvasFastPaths, SolidPensWrittenDirectlyGiveThePixelsOfTheRasterOperationP
         EXPECT_EQ(direct, merged) << "round " << round << ", width " << width << ", first difference "
                                   << FirstDifference(direct, merged);
     }
+}
+
+// A plain copy of a whole picture onto one of its size and format shares the
+// pixels: the same pixels as the general path, no second buffer, and a
+// drawing on either side afterwards leaves the other as it was.
+TEST(CanvasFastPaths, WholeCopiesShareThePixelsUntilEitherSideIsDrawnOn) {
+    std::mt19937 rng(5);
+    const QImage source = RandomImage(13, 9, rng);
+    QImage srcImage = source, shared = RandomImage(13, 9, rng), pixels = shared;
+    TCanvas src(&srcImage), dst(&shared), byPixels(&pixels);
+    dst.StretchBlt(0, 0, 13, 9, &src, 0, 0, 13, 9, SRCCOPY);
+    Impl::BltPixels(byPixels, 0, 0, 13, 9, &src, 0, 0, 13, 9, SRCCOPY >> 16);
+    EXPECT_EQ(shared, pixels) << FirstDifference(shared, pixels);
+    EXPECT_EQ(shared.constBits(), srcImage.constBits());
+    dst.SetPixel(4, 4, clRed);
+    src.SetPixel(5, 5, clBlue);
+    EXPECT_EQ(srcImage.pixel(4, 4), source.pixel(4, 4));
+    EXPECT_EQ(shared.pixel(5, 5), source.pixel(5, 5));
+    EXPECT_NE(shared.constBits(), srcImage.constBits());
+
+    // Anything else copies: part of the picture, an offset, a clip, another
+    // size or format, another raster operation, a monochrome side.
+    struct Case {
+        const char* name;
+        std::function<void(TCanvas& dst, TCanvas& src, QImage& dstImage, QImage& srcImage)> blit;
+    };
+    const Case cases[] = {
+        {"part", [](TCanvas& d, TCanvas& s, QImage&,
+                    QImage&) { d.StretchBlt(0, 0, 12, 9, &s, 0, 0, 12, 9, SRCCOPY); }},
+        {"offset", [](TCanvas& d, TCanvas& s, QImage&,
+                      QImage&) { d.StretchBlt(1, 0, 13, 9, &s, 0, 0, 13, 9, SRCCOPY); }},
+        {"origin",
+         [](TCanvas& d, TCanvas& s, QImage&, QImage&) {
+             d.SetViewportOrg(1, 1);
+             d.StretchBlt(0, 0, 13, 9, &s, 0, 0, 13, 9, SRCCOPY);
+         }},
+        {"clip",
+         [](TCanvas& d, TCanvas& s, QImage&, QImage&) {
+             d.SetClipRect(TRect{0, 0, 5, 5});
+             d.StretchBlt(0, 0, 13, 9, &s, 0, 0, 13, 9, SRCCOPY);
+         }},
+        {"format",
+         [](TCanvas& d, TCanvas& s, QImage&, QImage& si) {
+             si = si.convertToFormat(QImage::Format_ARGB32);
+             s.SetImage(&si);
+             d.StretchBlt(0, 0, 13, 9, &s, 0, 0, 13, 9, SRCCOPY);
+         }},
+        {"raster operation", [](TCanvas& d, TCanvas& s, QImage&,
+                                QImage&) { d.StretchBlt(0, 0, 13, 9, &s, 0, 0, 13, 9, SRCINVERT); }},
+        {"monochrome",
+         [](TCanvas& d, TCanvas& s, QImage&, QImage&) {
+             s.SetMonochrome(true);
+             d.StretchBlt(0, 0, 13, 9, &s, 0, 0, 13, 9, SRCCOPY);
+         }},
+        {"painter open",
+         [](TCanvas& d, TCanvas& s, QImage& di, QImage&) {
+             QPainter open(&di);
+             d.StretchBlt(0, 0, 13, 9, &s, 0, 0, 13, 9, SRCCOPY);
+         }},
+    };
+    for (const Case& c : cases) {
+        QImage si = source, di = RandomImage(13, 9, rng);
+        TCanvas s(&si), d(&di);
+        c.blit(d, s, di, si);
+        EXPECT_NE(di.constBits(), si.constBits()) << c.name;
+    }
+}
+
+// A bitmap's copy holds the same pixels in the same buffer until one of the
+// two is drawn on.
+TEST(CanvasFastPaths, BitmapCopiesShareThePixelsUntilDrawnOn) {
+    TBitmap face(20, 10);
+    face.Canvas().Brush().SetColor(clNavy);
+    face.Canvas().FillRect(TRect{0, 0, 20, 10});
+    TBitmap copy(face);
+    TBitmap assigned;
+    assigned.Assign(face);
+    EXPECT_EQ(copy.Image().constBits(), face.Image().constBits());
+    EXPECT_EQ(assigned.Image().constBits(), face.Image().constBits());
+    copy.Canvas().SetPixel(3, 3, clRed);
+    assigned.Canvas().Brush().SetColor(clLime);
+    assigned.Canvas().FillRect(TRect{0, 0, 5, 5});
+    EXPECT_EQ(face.Canvas().Pixel(3, 3), clNavy);
+    EXPECT_EQ(copy.Canvas().Pixel(3, 3), clRed);
+    EXPECT_EQ(assigned.Canvas().Pixel(3, 3), clLime);
+    EXPECT_EQ(copy.Canvas().Pixel(10, 5), clNavy);
+}
+
+// Fresh bitmaps hold no pixels of their own until drawn on: they read white
+// from pixels they share, keep doing so when resized undrawn, and a drawing
+// on one touches no other.
+TEST(CanvasFastPaths, FreshBitmapsShareWhitePixelsUntilDrawnOn) {
+    TBitmap a(30, 20), b(20, 10);
+    EXPECT_EQ(a.Image().constBits(), b.Image().constBits());
+    EXPECT_EQ(a.Canvas().Pixel(29, 19), clWhite);
+    EXPECT_EQ(b.Canvas().Pixel(19, 9), clWhite);
+    b.SetSize(25, 12);
+    EXPECT_EQ(b.Image().constBits(), a.Image().constBits());
+    b.Canvas().SetPixel(2, 2, clRed);
+    EXPECT_NE(b.Image().constBits(), a.Image().constBits());
+    EXPECT_EQ(b.Canvas().Pixel(2, 2), clRed);
+    EXPECT_EQ(a.Canvas().Pixel(2, 2), clWhite);
+    TBitmap c(30, 20);
+    EXPECT_EQ(c.Canvas().Pixel(2, 2), clWhite);
+    // A drawn bitmap keeps what it has when it grows; the rest is white.
+    b.SetSize(40, 30);
+    EXPECT_EQ(b.Canvas().Pixel(2, 2), clRed);
+    EXPECT_EQ(b.Canvas().Pixel(39, 29), clWhite);
+    // Painted with a painter, too, a blank takes pixels of its own first.
+    QPainter p(&c.Image());
+    p.fillRect(0, 0, 5, 5, Qt::blue);
+    p.end();
+    EXPECT_EQ(a.Canvas().Pixel(2, 2), clWhite);
+    EXPECT_EQ(c.Canvas().Pixel(2, 2), clBlue);
 }

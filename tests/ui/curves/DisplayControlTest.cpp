@@ -186,6 +186,14 @@ TEST_F(DisplayControl, ADisplayOnAHiddenPageHoldsNoPixelsUntilItIsShown) {
     d->UpdateCurvePage();
     EXPECT_TRUE(d->CurvePage().Released());
     EXPECT_FALSE(d->HasSurface());
+    // Its label and title pages too, even when drawn to while hidden.
+    d->DrawXAxisLabels();
+    d->DrawYAxisLabels();
+    d->DrawTitles();
+    for (PageRole role :
+         {PageRole::Curve, PageRole::XLabel, PageRole::YLabel, PageRole::PlotTitle, PageRole::XTitle,
+          PageRole::YTitle, PageRole::Margin, PageRole::YTitleBuffer, PageRole::Coord})
+        EXPECT_TRUE(d->Page(role).Released()) << int(role);
     EXPECT_EQ(d->GetPlotWidth(), plotWidth);
     EXPECT_GT(plotWidth, 0);
     // Shown later, the control shows the curve.
