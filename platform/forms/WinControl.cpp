@@ -11,9 +11,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 const TClassInfo& TWinControl::StaticClassInfo() {
     static const TClassInfo info =
@@ -42,6 +44,9 @@ struct TWinControl::WindowParts {
     // repainted for another reason shows the picture it has.
     std::vector<TWinControl::ComposedChild> composedChildren;
     bool compositeStale = true;
+    // Areas of children that drew outside a paint, in the composed
+    // picture's coordinates: the rest of the picture still holds.
+    QRegion presented;
 };
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), parts_(std::make_unique<WindowParts>()) {}
@@ -459,6 +464,13 @@ void TWinControl::CompositeChanged() {
     parts_->compositeStale = true;
 }
 
+void TWinControl::ChildPresented(const TRect& bounds) {
+    const TPoint origin = ClientOrigin();
+    const QRect area(origin.X + bounds.Left, origin.Y + bounds.Top, bounds.Width(), bounds.Height());
+    parts_->presented += area;
+    Widget()->update(area);
+}
+
 void TWinControl::Invalidate() {
     SetNeedsPaint(true);
     parts_->compositeStale = true;
@@ -510,9 +522,12 @@ void TWinControl::BuildComposite() {
     for (TControl* c : controls_)
         if (c->Visible() && c->Width() > 0 && c->Height() > 0)
             children.push_back({c, c->Left(), c->Top(), c->Width(), c->Height()});
-    if (CompositeCurrent(children))
+    if (CompositeCurrent(children)) {
+        RecomposePresentedAreas();
         return;
+    }
     parts_->compositeStale = false;
+    parts_->presented = QRegion();
     parts_->composedChildren = std::move(children);
     bool repainted = false;
     if (IsPainted()) {
@@ -548,6 +563,31 @@ void TWinControl::BuildComposite() {
         throw;
     }
     building_ = false;
+}
+
+// Each area is composed as the whole picture is, clipped to it: the
+// window's surface (or white), then every child over it, bottom to top.
+void TWinControl::RecomposePresentedAreas() {
+    const QRegion area = std::exchange(parts_->presented, QRegion()) & parts_->composite.rect();
+    if (area.isEmpty())
+        return;
+    QPainter p(&parts_->composite);
+    p.setClipRegion(area);
+    if (IsPainted()) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(0, 0), Surface());
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        for (const QRect& r : area)
+            p.fillRect(r, Qt::white);
+    }
+    const TPoint origin = ClientOrigin();
+    for (const ComposedChild& child : parts_->composedChildren) {
+        TControl* c = child.control;
+        const QRect place(origin.X + c->Left(), origin.Y + c->Top(), c->Width(), c->Height());
+        if (area.intersects(place))
+            p.drawImage(place.topLeft(), c->Surface());
+    }
 }
 
 void TWinControl::PaintWindow(QPainter& painter, const QRect& rect) {
