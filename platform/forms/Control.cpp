@@ -491,7 +491,7 @@ void TControl::Present() {
         window->CompositeChanged();
         window->Widget()->update();
     } else if (parent_)
-        parent_->Present();
+        parent_->ChildPresented({left_, top_, left_ + width_, top_ + height_});
 }
 
 void TControl::PaintSurface() {

@@ -11,9 +11,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 const TClassInfo& TWinControl::StaticClassInfo() {
     static const TClassInfo info =
@@ -47,6 +49,9 @@ struct TWinControl::WindowParts {
     // the next paint composes it again without painting anything, and the
     // window holds one picture in place of two between paints.
     bool releaseQueued = false;
+    // Areas of children that drew outside a paint, in the composed
+    // picture's coordinates: the rest of the picture still holds.
+    QRegion presented;
 };
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), parts_(std::make_unique<WindowParts>()) {}
@@ -464,6 +469,13 @@ void TWinControl::CompositeChanged() {
     parts_->compositeStale = true;
 }
 
+void TWinControl::ChildPresented(const TRect& bounds) {
+    const TPoint origin = ClientOrigin();
+    const QRect area(origin.X + bounds.Left, origin.Y + bounds.Top, bounds.Width(), bounds.Height());
+    parts_->presented += area;
+    Widget()->update(area);
+}
+
 void TWinControl::Invalidate() {
     SetNeedsPaint(true);
     parts_->compositeStale = true;
@@ -538,9 +550,12 @@ void TWinControl::BuildComposite() {
     for (TControl* c : controls_)
         if (c->Visible() && c->Width() > 0 && c->Height() > 0)
             children.push_back({c, c->Left(), c->Top(), c->Width(), c->Height()});
-    if (CompositeCurrent(children))
+    if (CompositeCurrent(children)) {
+        RecomposePresentedAreas();
         return;
+    }
     parts_->compositeStale = false;
+    parts_->presented = QRegion();
     parts_->composedChildren = std::move(children);
     bool repainted = false;
     if (IsPainted()) {
@@ -578,6 +593,31 @@ void TWinControl::BuildComposite() {
     building_ = false;
 }
 
+// Each area is composed as the whole picture is, clipped to it: the
+// window's surface (or white), then every child over it, bottom to top.
+void TWinControl::RecomposePresentedAreas() {
+    const QRegion area = std::exchange(parts_->presented, QRegion()) & parts_->composite.rect();
+    if (area.isEmpty())
+        return;
+    QPainter p(&parts_->composite);
+    p.setClipRegion(area);
+    if (IsPainted()) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(0, 0), Surface());
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        for (const QRect& r : area)
+            p.fillRect(r, Qt::white);
+    }
+    const TPoint origin = ClientOrigin();
+    for (const ComposedChild& child : parts_->composedChildren) {
+        TControl* c = child.control;
+        const QRect place(origin.X + c->Left(), origin.Y + c->Top(), c->Width(), c->Height());
+        if (area.intersects(place))
+            p.drawImage(place.topLeft(), c->Surface());
+    }
+}
+
 void TWinControl::PaintWindow(QPainter& painter, const QRect& rect) {
     // With the composed picture let go and nothing in it changed since, the
     // part asked for is drawn from the surfaces as composing would draw it
@@ -599,6 +639,9 @@ void TWinControl::PaintWindow(QPainter& painter, const QRect& rect) {
         }
         if (n != parts_->composedChildren.size())
             return false;
+        // Drawn from the surfaces as they are now: what children presented
+        // is in them.
+        parts_->presented = QRegion();
         const QRect area = rect & QRect(QPoint(0, 0), QSize(std::max(Width(), 1), std::max(Height(), 1)));
         if (IsPainted())
             painter.drawImage(area, *surface_, area);

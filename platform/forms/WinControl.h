@@ -96,6 +96,10 @@ public:
     // Something was drawn on the surface outside a paint: the composed
     // picture is built again at the next paint.
     void CompositeChanged();
+    // A child without a window of its own, at `bounds` in the client area,
+    // drew on its surface outside a paint: only that part of the composed
+    // picture is composed again, and shown, at the next paint.
+    void ChildPresented(const TRect& bounds);
     void PaintWindow(QPainter& painter, const QRect& rect);
 
 protected:
@@ -118,6 +122,8 @@ protected:
     struct ComposedChild;
     // Whether the composed picture still shows the surface and `children`.
     bool CompositeCurrent(const std::vector<ComposedChild>& children);
+    // Composes the areas children presented since the last composition.
+    void RecomposePresentedAreas();
 
 private:
     friend class korvan_AlignAccess;

@@ -23,6 +23,7 @@
 #include "ui/curves/ShadedArea.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -323,7 +324,8 @@ private:
     void DrawMarker(int n, int kind, int penWidth);
     void DrawCaption(const std::vector<CaptionLine>& lines, double y, double x, float frequency, double q,
                      TColor color);
-    void DrawFill(const double* values, int count);
+    // The shaded area of the first `count` values of fillCurve_.
+    void DrawFill(int count);
     void DrawMarkLine(TPenStyle style);
     void DrawZoomBox();
     std::vector<double> HorizontalGridValues() const;
@@ -384,6 +386,18 @@ private:
     SelectedCaption caption_;
     CurveValues fillCurve_{};
     ShadedAreaShape fillShape_; // the last shape, its storage kept
+    // What fillShape_'s points were computed from: every page update paints
+    // the same shaded area again, and its thousands of points stay put.
+    struct FillPointsSource {
+        std::uint64_t Curve = 0; // fillCurveVersion_ then
+        int Count = 0;
+        int Width = 0;
+        int Height = 0;
+        double XMin = 0.0, XMax = 0.0, YMin = 0.0, YMax = 0.0;
+        bool operator==(const FillPointsSource&) const = default;
+    };
+    std::uint64_t fillCurveVersion_ = 1; // changes with fillCurve_'s values
+    std::optional<FillPointsSource> fillPointsSource_;
     ShadedArea shadedArea_;
     bool curveDisplay_ = false;
     MarkLine line_;

@@ -175,8 +175,11 @@ void CurveDisplay::DrawParam(int type, double gain, double x, float frequency, d
 void CurveDisplay::DrawCurveFill(int type, const double* values, int count) {
     (void)type; // the closing lines follow the remembered caption's type
     const int n = values == nullptr ? 0 : std::clamp(count, 0, CurvePointCount);
-    std::copy(values, values + n, fillCurve_.begin());
-    DrawFill(values, n);
+    if (!std::equal(values, values + n, fillCurve_.begin())) {
+        std::copy(values, values + n, fillCurve_.begin());
+        ++fillCurveVersion_;
+    }
+    DrawFill(n);
 }
 
 void CurveDisplay::CuveDisplayPaint() {
@@ -185,10 +188,10 @@ void CurveDisplay::CuveDisplayPaint() {
     }
     DrawCaption(CurvePaintLines(caption_.Type), caption_.Gain, caption_.X, caption_.Frequency, caption_.Q,
                 caption_.Color);
-    DrawFill(fillCurve_.data(), CurvePointCount);
+    DrawFill(CurvePointCount);
 }
 
-void CurveDisplay::DrawFill(const double* values, int count) {
+void CurveDisplay::DrawFill(int count) {
     if (!CanDraw()) {
         return;
     }
@@ -204,10 +207,16 @@ void CurveDisplay::DrawFill(const double* values, int count) {
     const double yMin = scales_.YMin;
     const double ySpan = scales_.YMax - scales_.YMin;
     ShadedAreaShape& shape = fillShape_;
-    shape.Points.resize(static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        shape.Points[static_cast<std::size_t>(k)] = {TruncPixel(w * (k - xMin) / xSpan),
-                                                     TruncPixel(h - h * (values[k] - yMin) / ySpan)};
+    const FillPointsSource source{fillCurveVersion_, count,        w,           h, scales_.XMin,
+                                  scales_.XMax,      scales_.YMin, scales_.YMax};
+    if (source != fillPointsSource_) {
+        const double* values = fillCurve_.data();
+        shape.Points.resize(static_cast<std::size_t>(count));
+        for (int k = 0; k < count; ++k) {
+            shape.Points[static_cast<std::size_t>(k)] = {TruncPixel(w * (k - xMin) / xSpan),
+                                                         TruncPixel(h - h * (values[k] - yMin) / ySpan)};
+        }
+        fillPointsSource_ = source;
     }
     const auto x10 = static_cast<float>(ScreenX(10.0));
     const auto x20k = static_cast<float>(ScreenX(20000.0));

@@ -3,6 +3,7 @@
 #include "device/protocol/SharedConstants.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 using korvan::curves::Biquad;
@@ -98,6 +99,28 @@ double CorrectPhase(const PlotSection& s, double gridFrequency, double p) {
     default:
         return p;
     }
+}
+
+PlotSection::Design DesignOf(const PlotSection& s) {
+    return {s.CoefA, s.CoefB, s.PhaseMode, s.Type, s.Frequency, s.Gain, s.Q, s.Response.Stamp()};
+}
+
+template <typename T> bool SameBits(T a, T b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Bit for bit, so that -0 and 0 (or two NaNs) never pass for each other.
+bool SameDesign(const PlotSection::Design& a, const PlotSection::Design& b) {
+    return SameBits(a.CoefA, b.CoefA) && SameBits(a.CoefB, b.CoefB) && a.PhaseMode == b.PhaseMode &&
+           a.Type == b.Type && SameBits(a.Frequency, b.Frequency) && SameBits(a.Gain, b.Gain) &&
+           SameBits(a.Q, b.Q) && a.Stamp == b.Stamp;
+}
+
+// Computes the response unless it already holds the curve of these values.
+void Recompute(PlotSection& section) {
+    if (section.Computed.Stamp != 0 && SameDesign(section.Computed, DesignOf(section)))
+        return;
+    ComputeResponse(section);
 }
 
 } // namespace
@@ -200,6 +223,7 @@ void ComputeResponse(PlotSection& section) {
         // Flat: 0 dB and 0 phase at every point, with no evaluation (the
         // crossover editor resets five work sections to flat on every edit).
         section.Response.SetZero();
+        section.Computed = DesignOf(section);
         return;
     }
     const auto& grid = korvan::curves::Grid();
@@ -223,6 +247,7 @@ void ComputeResponse(PlotSection& section) {
             out = CorrectPhase(section, g.Frequency, p);
         }
     }
+    section.Computed = DesignOf(section);
 }
 
 void SetSection(PlotSection& section, double gain, double frequency, double q, std::int32_t type) {
@@ -230,7 +255,7 @@ void SetSection(PlotSection& section, double gain, double frequency, double q, s
     section.Frequency = frequency;
     section.Q = q;
     section.Type = type;
-    ComputeResponse(section);
+    Recompute(section);
 }
 
 void SetSectionEx(PlotSection& section, double gain, double frequency, double q, std::int32_t type,
@@ -241,5 +266,5 @@ void SetSectionEx(PlotSection& section, double gain, double frequency, double q,
     section.Type = type;
     section.CoefA = coefA;
     section.CoefB = coefB;
-    ComputeResponse(section);
+    Recompute(section);
 }

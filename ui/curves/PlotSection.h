@@ -23,6 +23,21 @@ struct PlotSection {
     double Q = 0.4;            // types 1 to 6 and 17
     // Reads 0 everywhere until the section is first computed.
     korvan::curves::SectionCurve Response;
+
+    // The values Response was last computed from, and its stamp then: a
+    // section set again to the same values keeps its curve, unless the
+    // curve was written since.
+    struct Design {
+        float CoefA = 0.0f;
+        float CoefB = 0.0f;
+        std::uint8_t PhaseMode = 0;
+        std::int32_t Type = 0;
+        double Frequency = 0.0;
+        double Gain = 0.0;
+        double Q = 0.0;
+        std::uint64_t Stamp = 0; // 0: never computed
+    };
+    Design Computed;
 };
 
 namespace korvan::curves {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace korvan::curves {
@@ -44,6 +45,11 @@ public:
     // Whether it holds storage of its own (it has been written).
     bool Owned() const { return owned_ != nullptr; }
 
+    // Changes with every writable access and every assignment, and is
+    // never the same for two different writes: a reader that noted it can
+    // tell later that the values are still the ones it saw.
+    std::uint64_t Stamp() const { return stamp_; }
+
     // Equal values at every point, as the arrays' own comparison.
     friend bool operator==(const SectionCurve& curve, const CurveValues& values) {
         return std::equal(values.begin(), values.end(), curve.begin());
@@ -52,8 +58,11 @@ public:
 private:
     CurveValues& Own();
 
+    void Touch();
+
     std::shared_ptr<const CurveValues> values_; // never null
     CurveValues* owned_ = nullptr;              // values_'s storage once written
+    std::uint64_t stamp_ = 0;
 };
 
 } // namespace korvan::curves

@@ -267,6 +267,48 @@ TEST_F(Painting, AWindowLetsItsComposedPictureGoAfterThePaint) {
     EXPECT_EQ(At(over, 15, 15), clRed);
 }
 
+// Drawing outside a paint composes again only the area of the control that
+// drew, with everything that lies over it, and the window then shows what
+// composing it whole shows.
+TEST_F(Painting, DrawingOutsideAPaintShowsAsTheWholeWindowComposedAgain) {
+    auto* panel = RedPanel(60);
+    auto* under = new TPaintBox(form.get());
+    under->SetBounds(10, 10, 40, 40);
+    under->SetParent(panel);
+    auto* over = LimeSquareOn(panel);
+    over->SetBounds(40, 5, 20, 20);
+    auto* apart = new TPaintBox(form.get());
+    apart->SetBounds(70, 30, 20, 20);
+    apart->SetParent(panel);
+    auto* onForm = new TPaintBox(form.get());
+    onForm->SetBounds(120, 10, 30, 30);
+    onForm->SetParent(form.get());
+    ShowForm(form.get());
+    Grab(form.get());
+
+    auto fill = [](TPaintBox* box, TColor colour) {
+        box->Canvas().Brush().SetColor(colour);
+        box->Canvas().FillRect(TRect{0, 0, box->Width(), box->Height()});
+    };
+    fill(under, clBlue);
+    fill(apart, clYellow);
+    fill(onForm, clFuchsia);
+    const QImage shown = Grab(form.get());
+    EXPECT_EQ(At(shown, 20, 20), clBlue);
+    EXPECT_EQ(At(shown, 45, 15), clLime); // the square stays over the box
+    EXPECT_EQ(At(shown, 5, 5), clRed);
+    EXPECT_EQ(At(shown, 80, 40), clYellow);
+    EXPECT_EQ(At(shown, 130, 20), clFuchsia);
+
+    // Surfaces drawn outside a paint stay as drawn while the windows are
+    // composed whole again.
+    panel->CompositeChanged();
+    form->CompositeChanged();
+    panel->Widget()->update();
+    form->Widget()->update();
+    EXPECT_EQ(Grab(form.get()), shown);
+}
+
 // The demo form: a panel, a picture with a transparent label over it, an
 // edit with an up-down and a button with a modal result, read from text.
 std::string DemoFormText() {

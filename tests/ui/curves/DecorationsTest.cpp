@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace korvan::curves;
@@ -179,6 +180,56 @@ TEST(ShadedArea, RepaintedWithItsCaptionWhileSwitchedOn) {
     curve.Clear();
     d.display.UpdateCurvePage();
     EXPECT_FALSE(Has(curve.Texts(), " 9.0dB"));
+}
+
+// The area's shape follows whatever changed since it was last painted: a
+// repaint after each change shows what a display given the new state from
+// the start shows.
+TEST(ShadedArea, RepaintFollowsANewCurveScaleOrSize) {
+    std::vector<double> peak(CurvePointCount);
+    std::vector<double> dip(CurvePointCount);
+    for (int k = 0; k < CurvePointCount; ++k) {
+        peak[std::size_t(k)] = 12.0 * std::exp(-std::pow((k - 1800) / 150.0, 2));
+        dip[std::size_t(k)] = -peak[std::size_t(k)];
+    }
+    struct State {
+        const std::vector<double>* curve;
+        int count;
+        double yMax;
+        int width;
+    };
+    auto paintAfresh = [](EditorDisplay<>& d, const State& s) {
+        if (d.display.Width() != s.width) {
+            d.display.SetBounds(0, 0, s.width, d.display.Height());
+            d.display.ResizePaintPage();
+        }
+        d.display.SetXYMinMax(966, 3840, -18, s.yMax);
+        d.display.DrawParam(0, 6.0, 1800, 1000.0f, 1.0, clYellow);
+        d.display.DrawCurveFill(0, s.curve->data(), s.count);
+        d.display.SetCurveDisplay(true);
+        d.display.CurvePage().Clear(clBlack);
+        d.display.CuveDisplayPaint();
+        return d.display.CurvePage().Bitmap().Image().copy();
+    };
+    const State first{&peak, CurvePointCount, 18, 1070};
+    // The repaint draws every point of the remembered curve, however many
+    // the last hand-over carried.
+    const struct {
+        const char* what;
+        State next;
+        State expected;
+    } changes[] = {
+        {"curve", {&dip, CurvePointCount, 18, 1070}, {&dip, CurvePointCount, 18, 1070}},
+        {"point count", {&peak, 2000, 18, 1070}, first},
+        {"scale", {&peak, CurvePointCount, 24, 1070}, {&peak, CurvePointCount, 24, 1070}},
+        {"size", {&peak, CurvePointCount, 18, 900}, {&peak, CurvePointCount, 18, 900}},
+    };
+    for (const auto& change : changes) {
+        EditorDisplay<> changed;
+        paintAfresh(changed, first);
+        EditorDisplay<> fresh;
+        EXPECT_EQ(paintAfresh(changed, change.next), paintAfresh(fresh, change.expected)) << change.what;
+    }
 }
 
 TEST(TextAndLine, RememberedAndRepainted) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -94,6 +95,67 @@ TEST(SectionStorage, AWriteNeverReachesACurveThatSharedOrCopiedIt) {
     a = SectionCurve();
     EXPECT_FALSE(a.Owned());
     EXPECT_EQ(std::as_const(a)[7], 0.0);
+}
+
+// A section set again to the values its curve was computed from keeps
+// that curve; any other value, or a write to the curve since, computes it
+// again, and the result is always that of a section designed afresh.
+TEST(SectionStorage, SettingTheSameValuesAgainKeepsTheCurve) {
+    PlotSection section;
+    SetSectionEx(section, 6.0, 1000.0, 1.0, 1, 0.5f, 0.25f);
+    const std::uint64_t stamp = section.Response.Stamp();
+    SetSectionEx(section, 6.0, 1000.0, 1.0, 1, 0.5f, 0.25f);
+    EXPECT_EQ(section.Response.Stamp(), stamp);
+
+    struct Case {
+        const char* what;
+        double gain, frequency, q;
+        int type;
+        float a, b;
+        std::uint8_t phase;
+    };
+    const Case cases[] = {
+        {"gain", 5.5, 1000.0, 1.0, 1, 0.5f, 0.25f, 0},
+        {"negative zero gain", -0.0, 1000.0, 1.0, 3, 0.5f, 0.25f, 1},
+        {"zero gain", 0.0, 1000.0, 1.0, 3, 0.5f, 0.25f, 1},
+        {"frequency", 0.0, 1200.0, 1.0, 3, 0.5f, 0.25f, 1},
+        {"Q", 0.0, 1200.0, 2.0, 3, 0.5f, 0.25f, 1},
+        {"type", 0.0, 1200.0, 2.0, 2, 0.5f, 0.25f, 1},
+        {"phase mode", 0.0, 1200.0, 2.0, 2, 0.5f, 0.25f, 0},
+        {"coefficient a", 0.0, 1200.0, 2.0, 16, 0.5f, 0.25f, 0},
+        {"coefficient a again", 0.0, 1200.0, 2.0, 16, 0.75f, 0.25f, 0},
+        {"coefficient b", 0.0, 1200.0, 2.0, 16, 0.75f, 0.5f, 0},
+        {"flat", 0.0, 1200.0, 2.0, 10, 0.75f, 0.5f, 0},
+        {"designed after flat", 0.0, 1200.0, 2.0, 16, 0.75f, 0.5f, 0},
+    };
+    for (const Case& c : cases) {
+        section.PhaseMode = c.phase;
+        SetSectionEx(section, c.gain, c.frequency, c.q, c.type, c.a, c.b);
+        PlotSection fresh;
+        fresh.PhaseMode = c.phase;
+        SetSectionEx(fresh, c.gain, c.frequency, c.q, c.type, c.a, c.b);
+        EXPECT_TRUE(SameBits(section.Response, fresh.Response)) << c.what;
+    }
+
+    // Written since its design: the same values compute the curve again.
+    SetSection(section, 3.0, 250.0, 0.7, 2);
+    PlotSection fresh;
+    SetSection(fresh, 3.0, 250.0, 0.7, 2);
+    section.Response[100] = 42.0;
+    SetSection(section, 3.0, 250.0, 0.7, 2);
+    EXPECT_TRUE(SameBits(section.Response, fresh.Response));
+    section.Response.fill(1.0);
+    SetSection(section, 3.0, 250.0, 0.7, 2);
+    EXPECT_TRUE(SameBits(section.Response, fresh.Response));
+    // Another curve put in its place, then the same values.
+    section.Response = SectionCurve();
+    SetSection(section, 3.0, 250.0, 0.7, 2);
+    EXPECT_TRUE(SameBits(section.Response, fresh.Response));
+    PlotSection other;
+    SetSection(other, -3.0, 250.0, 0.7, 2);
+    section.Response = other.Response;
+    SetSection(section, 3.0, 250.0, 0.7, 2);
+    EXPECT_TRUE(SameBits(section.Response, fresh.Response));
 }
 
 } // namespace
