@@ -6,6 +6,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/Screen.h"
+#include "platform/gfx/ReshapedImage.h"
 #include "platform/text/Exception.h"
 
 #include <QPaintEvent>
@@ -514,33 +515,45 @@ void TWinControl::BuildComposite() {
         return;
     parts_->compositeStale = false;
     parts_->composedChildren = std::move(children);
+    const bool drawsChildren = !parts_->composedChildren.empty();
     bool repainted = false;
     if (IsPainted()) {
         if (NeedsPaint() || !SurfaceFits()) {
+            // A picture still shared with the surface is let go first:
+            // painting a shared surface would copy it.
+            if (parts_->composite.constBits() == Surface().constBits())
+                parts_->composite = QImage();
             PaintSurface();
             repainted = true;
         }
-        // Shared until a child is drawn on it: a window whose children
-        // are all windows of their own never holds a second copy.
-        parts_->composite = Surface();
+        const QImage& surface = Surface();
+        if (drawsChildren) {
+            // A picture of its own, kept from one build to the next.
+            korvan::gfx::ReshapeImage(parts_->composite, surface.size(), QImage::Format_RGB32);
+            korvan::gfx::CopyPixels(parts_->composite, QPoint(0, 0), surface, surface.rect());
+        } else {
+            // Shared: a window whose children are all windows of their
+            // own never holds a second copy.
+            parts_->composite = surface;
+        }
     } else {
-        if (parts_->composite.size() != size)
-            parts_->composite = QImage(size, QImage::Format_RGB32);
+        korvan::gfx::ReshapeImage(parts_->composite, size, QImage::Format_RGB32);
         parts_->composite.fill(Qt::white);
         repainted = true;
     }
     // Building: children that draw the parent image see the picture so far.
     building_ = true;
     try {
+        const TPoint origin = ClientOrigin();
         for (const ComposedChild& child : parts_->composedChildren) {
             TControl* c = child.control;
             if (c->NeedsPaint() || (repainted && c->IsTransparent()) || !c->SurfaceFits()) {
                 c->PaintSurface();
                 repainted = true;
             }
-            QPainter p(&parts_->composite);
-            const TPoint origin = ClientOrigin();
-            p.drawImage(QPoint(origin.X + c->Left(), origin.Y + c->Top()), c->Surface());
+            const QImage& picture = c->Surface();
+            korvan::gfx::CopyPixels(parts_->composite, QPoint(origin.X + c->Left(), origin.Y + c->Top()),
+                                    picture, picture.rect());
         }
     } catch (...) {
         building_ = false;
