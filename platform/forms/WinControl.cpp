@@ -282,9 +282,32 @@ public:
     static TSize AnchorParent(TControl* c) { return c->anchorParentSize_; }
 };
 
+namespace {
+
+// Whether one of `children` is placed by the alignment pass: aligned and
+// showing, or anchored to something other than its left and top.
+bool NeedsAlignPass(const std::vector<TControl*>& children) {
+    for (TControl* c : children) {
+        if (c->Align() != alNone) {
+            if (c->Align() != alCustom && c->Visible())
+                return true;
+        } else if (korvan_AlignAccess::AnchorsSet(c) &&
+                   (c->Anchors() & (akLeft | akTop | akRight | akBottom)) != (akLeft | akTop)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void TWinControl::AlignControls(TControl* /*control*/, TRect& rect) {
     // Aligned children in the framework's order: top, bottom, left,
     // right, client; within one kind by position. Then anchored ones.
+    // Every move of a child asks its parent for this pass, and most
+    // parents hold neither kind: one look over the children says so.
+    if (!NeedsAlignPass(controls_) && !NeedsAlignPass(winControls_))
+        return;
     std::vector<TControl*> all(controls_);
     all.insert(all.end(), winControls_.begin(), winControls_.end());
     auto ofKind = [&](TAlign kind) {
