@@ -43,6 +43,11 @@ struct TWinControl::WindowParts {
     // repainted for another reason shows the picture it has.
     std::vector<TWinControl::ComposedChild> composedChildren;
     bool compositeStale = true;
+    // The window shows its surface as it is (no non-windowed children to
+    // draw on it): `composite` stays empty rather than sharing the
+    // surface, which would make the surface copy itself when painted and
+    // take new memory at a new size.
+    bool compositeIsSurface = false;
 };
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), parts_(std::make_unique<WindowParts>()) {}
@@ -511,12 +516,14 @@ void TWinControl::Repaint() {
 
 const QImage& TWinControl::Composite() {
     BuildComposite();
-    return parts_->composite;
+    return parts_->compositeIsSurface ? Surface() : parts_->composite;
 }
 
 bool TWinControl::CompositeCurrent(const std::vector<ComposedChild>& children) {
     const QSize size(std::max(Width(), 1), std::max(Height(), 1));
-    if (parts_->compositeStale || parts_->composite.size() != size || children != parts_->composedChildren)
+    if (parts_->compositeStale || children != parts_->composedChildren)
+        return false;
+    if (!parts_->compositeIsSurface && parts_->composite.size() != size)
         return false;
     if (IsPainted() && (NeedsPaint() || !SurfaceFits()))
         return false;
@@ -542,24 +549,23 @@ void TWinControl::BuildComposite() {
     bool repainted = false;
     if (IsPainted()) {
         if (NeedsPaint() || !SurfaceFits()) {
-            // A picture still shared with the surface is let go first:
-            // painting a shared surface would copy it.
-            if (parts_->composite.constBits() == Surface().constBits())
-                parts_->composite = QImage();
             PaintSurface();
             repainted = true;
         }
         const QImage& surface = Surface();
         if (drawsChildren) {
             // A picture of its own, kept from one build to the next.
+            parts_->compositeIsSurface = false;
             korvan::gfx::ReshapeImage(parts_->composite, surface.size(), QImage::Format_RGB32);
             korvan::gfx::CopyPixels(parts_->composite, QPoint(0, 0), surface, surface.rect());
         } else {
-            // Shared: a window whose children are all windows of their
-            // own never holds a second copy.
-            parts_->composite = surface;
+            // A window whose children are all windows of their own never
+            // holds a second copy.
+            parts_->composite = QImage();
+            parts_->compositeIsSurface = true;
         }
     } else {
+        parts_->compositeIsSurface = false;
         korvan::gfx::ReshapeImage(parts_->composite, size, QImage::Format_RGB32);
         parts_->composite.fill(Qt::white);
         repainted = true;
@@ -587,8 +593,7 @@ void TWinControl::BuildComposite() {
 }
 
 void TWinControl::PaintWindow(QPainter& painter, const QRect& rect) {
-    BuildComposite();
-    painter.drawImage(rect, parts_->composite, rect);
+    painter.drawImage(rect, Composite(), rect);
 }
 
 const TClassInfo& TCustomControl::StaticClassInfo() {

@@ -1,6 +1,7 @@
 #include "platform/gfx/Bitmap.h"
 
 #include "platform/gfx/Codecs.h"
+#include "platform/gfx/ReshapedImage.h"
 
 #include <QPainter>
 
@@ -52,18 +53,9 @@ void TBitmap::SetSize(int w, int h) {
     h = std::max(0, h);
     if (w == Width() && h == Height())
         return;
-    if (w == 0 || h == 0) {
-        image_ = QImage();
-    } else {
-        QImage next(w, h, QImage::Format_RGB32);
-        next.fill(0xFFFFFFFFu);
-        if (!image_.isNull()) {
-            QPainter p(&next);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(0, 0, image_);
-        }
-        image_ = std::move(next);
-    }
+    // A bitmap that follows its control's size keeps its memory between
+    // sizes where it can.
+    korvan::gfx::ResizeKeepingPixels(image_, QSize(w, h), 0xFFFFFFFFu);
     Attach();
     Changed();
 }

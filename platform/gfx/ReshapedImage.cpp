@@ -98,6 +98,58 @@ void ReshapeImage(QImage& image, QSize size, QImage::Format format) {
     image = ImageOver(data, size, format);
 }
 
+void ResizeKeepingPixels(QImage& image, QSize size, QRgb fill) {
+    if (size.isEmpty()) {
+        image = QImage();
+        return;
+    }
+    if (image.size() == size)
+        return;
+    fill |= 0xFF000000u; // as a 32-bit RGB image stores it
+    const int oldWidth = image.width(), oldHeight = image.height();
+    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
+    uchar* data = image.format() == QImage::Format_RGB32 && image.bytesPerLine() == qsizetype(oldWidth) * 4
+                      ? ReusableMemory(image, bytes)
+                      : nullptr;
+    if (data == nullptr) {
+        QImage next;
+        ReshapeImage(next, size, QImage::Format_RGB32);
+        next.fill(fill);
+        if (!image.isNull()) {
+            if (image.format() == QImage::Format_RGB32) {
+                CopyPixels(next, QPoint(0, 0), image, image.rect());
+            } else {
+                QPainter p(&next);
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(0, 0, image);
+            }
+        }
+        image = std::move(next);
+        return;
+    }
+    // The rows move within the same memory: towards the start when they
+    // narrow (first row first), towards the end when they widen (last row
+    // first), so that no row is overwritten before it has moved.
+    const int width = size.width(), height = size.height();
+    const int rows = std::min(oldHeight, height), columns = std::min(oldWidth, width);
+    auto* pixels = reinterpret_cast<QRgb*>(data);
+    const auto moveRow = [&](int y) {
+        QRgb* to = pixels + std::size_t(y) * std::size_t(width);
+        std::memmove(to, pixels + std::size_t(y) * std::size_t(oldWidth), std::size_t(columns) * 4);
+        std::fill(to + columns, to + width, fill);
+    };
+    if (width <= oldWidth) {
+        for (int y = 0; y < rows; ++y)
+            moveRow(y);
+    } else {
+        for (int y = rows - 1; y >= 0; --y)
+            moveRow(y);
+    }
+    std::fill(pixels + std::size_t(rows) * std::size_t(width),
+              pixels + std::size_t(height) * std::size_t(width), fill);
+    image = ImageOver(data, size, QImage::Format_RGB32);
+}
+
 void CopyPixels(QImage& dest, QPoint at, const QImage& source, QRect from) {
     from &= source.rect();
     QRect to(at, from.size());

@@ -18,6 +18,13 @@ namespace korvan::gfx {
 // caller fills them. A size with no pixels gives a null image.
 void ReshapeImage(QImage& image, QSize size, QImage::Format format);
 
+// Gives a 32-bit RGB `image` the size `size`, each pixel that both sizes
+// hold kept at its place and `fill` everywhere else, as drawing the old
+// image onto a new one filled with `fill` would. Kept memory (as for
+// ReshapeImage) is rearranged in place. Any other format is converted
+// through a painter.
+void ResizeKeepingPixels(QImage& image, QSize size, QRgb fill);
+
 // Copies `from` of `source` to `at` of `dest`, clipped to both images: a
 // plain copy of opaque 32-bit pixels, as drawing `source` with a painter
 // would leave them.

@@ -15,6 +15,7 @@ namespace {
 using korvan::gfx::CopyPixels;
 using korvan::gfx::ReshapedImageBytes;
 using korvan::gfx::ReshapeImage;
+using korvan::gfx::ResizeKeepingPixels;
 
 QImage RandomImage(QSize size, std::mt19937& rng) {
     QImage image(size, QImage::Format_RGB32);
@@ -84,6 +85,69 @@ TEST(ReshapedImageTest, NoPixelsGiveANullImage) {
         ReshapeImage(image, size, QImage::Format_RGB32);
         EXPECT_TRUE(image.isNull());
     }
+}
+
+// What a new image filled white with the old one drawn on it shows.
+QImage ResizedByPainter(const QImage& old, QSize size) {
+    QImage next(size, QImage::Format_RGB32);
+    next.fill(0xFFFFFFFFu);
+    QPainter p(&next);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, old);
+    return next;
+}
+
+// Narrower, wider, lower, higher and both, one after another on the same
+// memory (each within what it holds), then beyond it; an image of
+// another format and a shared one take the painter's way.
+TEST(ReshapedImageTest, ResizingKeepsEachPixelBothSizesHold) {
+    std::mt19937 rng(11);
+    // A plain image first: its first resize takes memory made here, which
+    // then serves every size it holds.
+    QImage image = RandomImage(QSize(90, 70), rng);
+    const QSize sizes[] = {{120, 80}, {60, 80}, {60, 40}, {130, 30}, {40, 150}, {100, 60}, {120, 80}};
+    const uchar* memory = nullptr;
+    for (const QSize size : sizes) {
+        const QImage expected = ResizedByPainter(image, size);
+        ResizeKeepingPixels(image, size, 0xFFFFFFFFu);
+        EXPECT_EQ(image.size(), size);
+        EXPECT_TRUE(image == expected) << size.width() << "x" << size.height();
+        if (memory == nullptr)
+            memory = image.constBits();
+        EXPECT_EQ(image.constBits(), memory) << size.width() << "x" << size.height();
+        // Scribbled on, so that a later move that mixed rows would show.
+        image.setPixel(size.width() - 1, size.height() - 1, 0xFF123456u);
+        image.setPixel(0, size.height() / 2, 0xFF654321u);
+    }
+    const QImage larger = ResizedByPainter(image, QSize(121, 81));
+    ResizeKeepingPixels(image, QSize(121, 81), 0xFFFFFFFFu);
+    EXPECT_NE(image.constBits(), memory);
+    EXPECT_TRUE(image == larger);
+    // Memory made by ReshapeImage serves the same way.
+    QImage kept;
+    ReshapeImage(kept, QSize(120, 80), QImage::Format_RGB32);
+    kept.fill(Qt::blue);
+    const uchar* keptMemory = kept.constBits();
+    for (const QSize size : {QSize(60, 80), QSize(120, 40), QSize(100, 96), QSize(120, 80)}) {
+        const QImage expected = ResizedByPainter(kept, size);
+        ResizeKeepingPixels(kept, size, 0xFFFFFFFFu);
+        EXPECT_EQ(kept.constBits(), keptMemory) << size.width() << "x" << size.height();
+        EXPECT_TRUE(kept == expected) << size.width() << "x" << size.height();
+        kept.setPixel(0, size.height() - 1, 0xFF00FF00u);
+    }
+    // Shared with a copy: the copy keeps its pixels.
+    const QImage copy = kept;
+    const QImage expected = ResizedByPainter(kept, QSize(50, 50));
+    ResizeKeepingPixels(kept, QSize(50, 50), 0xFFFFFFFFu);
+    EXPECT_TRUE(kept == expected);
+    EXPECT_EQ(copy.size(), QSize(120, 80));
+    EXPECT_EQ(copy.pixel(0, 79), 0xFF00FF00u);
+    // Another format is converted as a painter converts it.
+    QImage argb(30, 20, QImage::Format_ARGB32);
+    argb.fill(qRgba(10, 20, 30, 128));
+    const QImage fromArgb = ResizedByPainter(argb, QSize(40, 10));
+    ResizeKeepingPixels(argb, QSize(40, 10), 0xFFFFFFFFu);
+    EXPECT_TRUE(argb == fromArgb);
 }
 
 TEST(ReshapedImageTest, PixelCopiesLeaveWhatAPainterLeaves) {
