@@ -1,7 +1,10 @@
 // The main window's form on Qt's offscreen platform: building the whole
 // stored form (about two thousand controls), one RefreshFromModel from the
 // default preset, and one resize step (layout and repaint) between the
-// design size and 1300 x 900.
+// design size and 1300 x 900. The resize step also prints the memory pages
+// the system had to hand out fresh during the steps: each costs far more
+// than drawing it, and a step that frees and takes back its pictures
+// shows up there first.
 //
 // Goals: RefreshFromModel within 5 ms; the median resize step within
 // 12 ms. The start-up goal (process start to the main window's first
@@ -17,10 +20,21 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 using korvan::bench::Print;
 using korvan::bench::TimeMillis;
+
+namespace {
+
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     korvan::bench::UseOffscreenLoopback();
@@ -44,9 +58,15 @@ int main(int argc, char** argv) {
     std::printf("components on the form: %d\n", window->ComponentCount());
 
     Print("RefreshFromModel", TimeMillis(50, [&](int) { window->RefreshFromModel(); }), 5);
+    // The first two steps take the larger and the smaller size for the
+    // first time; the pages counted are those of the steps after them.
+    long faultsFrom = 0;
+    constexpr int steps = 60;
     Print("resize step (layout, paint)",
-          TimeMillis(60,
+          TimeMillis(steps,
                      [&](int r) {
+                         if (r == 2)
+                             faultsFrom = MinorFaults();
                          if (r % 2)
                              window->SetBounds(0, 0, 1118, 720);
                          else
@@ -55,6 +75,8 @@ int main(int argc, char** argv) {
                          QApplication::processEvents();
                      }),
           12);
+    std::printf("fresh memory pages a resize step (after the first two): %.1f\n",
+                double(MinorFaults() - faultsFrom) / (steps - 2));
     window.reset();
     return 0;
 }

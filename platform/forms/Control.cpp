@@ -8,6 +8,7 @@
 #include "platform/forms/QtGeometry.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/WinControl.h"
+#include "platform/gfx/ReshapedImage.h"
 #include "platform/text/Exception.h"
 
 #include <QPainter>
@@ -461,7 +462,8 @@ QImage& TControl::Surface() {
     const QSize size(std::max(width_, 1), std::max(height_, 1));
     if (surface_->size() != size) {
         if (korvan::forms::PictureSizeAllowed(size.width(), size.height())) {
-            *surface_ = QImage(size, QImage::Format_RGB32);
+            // The memory of the last size serves the new one where it can.
+            korvan::gfx::ReshapeImage(*surface_, size, QImage::Format_RGB32);
             surface_->fill(Qt::white);
         } else {
             *surface_ = QImage();

@@ -6,6 +6,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/Screen.h"
+#include "platform/gfx/ReshapedImage.h"
 #include "platform/text/Exception.h"
 
 #include <QPaintEvent>
@@ -52,6 +53,11 @@ struct TWinControl::WindowParts {
     // Areas of children that drew outside a paint, in the composed
     // picture's coordinates: the rest of the picture still holds.
     QRegion presented;
+    // The window shows its surface as it is (no non-windowed children to
+    // draw on it): `composite` stays empty rather than sharing the
+    // surface, which would make the surface copy itself when painted and
+    // take new memory at a new size.
+    bool compositeIsSurface = false;
 };
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner), parts_(std::make_unique<WindowParts>()) {}
@@ -291,9 +297,32 @@ public:
     static TSize AnchorParent(TControl* c) { return c->anchorParentSize_; }
 };
 
+namespace {
+
+// Whether one of `children` is placed by the alignment pass: aligned and
+// showing, or anchored to something other than its left and top.
+bool NeedsAlignPass(const std::vector<TControl*>& children) {
+    for (TControl* c : children) {
+        if (c->Align() != alNone) {
+            if (c->Align() != alCustom && c->Visible())
+                return true;
+        } else if (korvan_AlignAccess::AnchorsSet(c) &&
+                   (c->Anchors() & (akLeft | akTop | akRight | akBottom)) != (akLeft | akTop)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void TWinControl::AlignControls(TControl* /*control*/, TRect& rect) {
     // Aligned children in the framework's order: top, bottom, left,
     // right, client; within one kind by position. Then anchored ones.
+    // Every move of a child asks its parent for this pass, and most
+    // parents hold neither kind: one look over the children says so.
+    if (!NeedsAlignPass(controls_) && !NeedsAlignPass(winControls_))
+        return;
     std::vector<TControl*> all(controls_);
     all.insert(all.end(), winControls_.begin(), winControls_.end());
     auto ofKind = [&](TAlign kind) {
@@ -525,14 +554,18 @@ template <class Parts> void ReleaseCompositeLater(Parts& parts) {
 
 const QImage& TWinControl::Composite() {
     BuildComposite();
-    if (!building_ && parts_->composite.constBits() != surface_->constBits())
+    if (parts_->compositeIsSurface)
+        return Surface();
+    if (!building_)
         ReleaseCompositeLater(*parts_);
     return parts_->composite;
 }
 
 bool TWinControl::CompositeCurrent(const std::vector<ComposedChild>& children) {
     const QSize size(std::max(Width(), 1), std::max(Height(), 1));
-    if (parts_->compositeStale || parts_->composite.size() != size || children != parts_->composedChildren)
+    if (parts_->compositeStale || children != parts_->composedChildren)
+        return false;
+    if (!parts_->compositeIsSurface && parts_->composite.size() != size)
         return false;
     if (IsPainted() && (NeedsPaint() || !SurfaceFits()))
         return false;
@@ -557,33 +590,44 @@ void TWinControl::BuildComposite() {
     parts_->compositeStale = false;
     parts_->presented = QRegion();
     parts_->composedChildren = std::move(children);
+    const bool drawsChildren = !parts_->composedChildren.empty();
     bool repainted = false;
     if (IsPainted()) {
         if (NeedsPaint() || !SurfaceFits()) {
             PaintSurface();
             repainted = true;
         }
-        // Shared until a child is drawn on it: a window whose children
-        // are all windows of their own never holds a second copy.
-        parts_->composite = Surface();
+        const QImage& surface = Surface();
+        if (drawsChildren) {
+            // A picture of its own, kept from one build to the next.
+            parts_->compositeIsSurface = false;
+            korvan::gfx::ReshapeImage(parts_->composite, surface.size(), QImage::Format_RGB32);
+            korvan::gfx::CopyPixels(parts_->composite, QPoint(0, 0), surface, surface.rect());
+        } else {
+            // A window whose children are all windows of their own never
+            // holds a second copy.
+            parts_->composite = QImage();
+            parts_->compositeIsSurface = true;
+        }
     } else {
-        if (parts_->composite.size() != size)
-            parts_->composite = QImage(size, QImage::Format_RGB32);
+        parts_->compositeIsSurface = false;
+        korvan::gfx::ReshapeImage(parts_->composite, size, QImage::Format_RGB32);
         parts_->composite.fill(Qt::white);
         repainted = true;
     }
     // Building: children that draw the parent image see the picture so far.
     building_ = true;
     try {
+        const TPoint origin = ClientOrigin();
         for (const ComposedChild& child : parts_->composedChildren) {
             TControl* c = child.control;
             if (c->NeedsPaint() || (repainted && c->IsTransparent()) || !c->SurfaceFits()) {
                 c->PaintSurface();
                 repainted = true;
             }
-            QPainter p(&parts_->composite);
-            const TPoint origin = ClientOrigin();
-            p.drawImage(QPoint(origin.X + c->Left(), origin.Y + c->Top()), c->Surface());
+            const QImage& picture = c->Surface();
+            korvan::gfx::CopyPixels(parts_->composite, QPoint(origin.X + c->Left(), origin.Y + c->Top()),
+                                    picture, picture.rect());
         }
     } catch (...) {
         building_ = false;
@@ -660,10 +704,7 @@ void TWinControl::PaintWindow(QPainter& painter, const QRect& rect) {
     };
     if (fromSurfaces())
         return;
-    BuildComposite();
-    painter.drawImage(rect, parts_->composite, rect);
-    if (parts_->composite.constBits() != surface_->constBits())
-        ReleaseCompositeLater(*parts_);
+    painter.drawImage(rect, Composite(), rect);
 }
 
 const TClassInfo& TCustomControl::StaticClassInfo() {

@@ -1,6 +1,7 @@
 #include "platform/gfx/Bitmap.h"
 
 #include "platform/gfx/Codecs.h"
+#include "platform/gfx/ReshapedImage.h"
 
 #include <QPainter>
 
@@ -116,14 +117,9 @@ void TBitmap::SetSize(int w, int h) {
         // Nothing drawn yet: white at the new size too.
         image_ = White().Blank(w, h);
     } else {
-        QImage next(w, h, QImage::Format_RGB32);
-        next.fill(0xFFFFFFFFu);
-        if (!image_.isNull()) {
-            QPainter p(&next);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(0, 0, image_);
-        }
-        image_ = std::move(next);
+        // A bitmap that follows its control's size keeps its memory between
+        // sizes where it can.
+        korvan::gfx::ResizeKeepingPixels(image_, QSize(w, h), 0xFFFFFFFFu);
     }
     Attach();
     Changed();

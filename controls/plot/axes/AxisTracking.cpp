@@ -113,7 +113,7 @@ void TiPlotAxis::TrackNewValue(double value) {
         break;
     }
     }
-    if (snap)
+    if (snap && trackingIncrementStyle_ != iptisMinimum)
         AlignToTrackingIncrement();
     if (trackingSpanMinimum_ != 0 && span_ < trackingSpanMinimum_)
         SetMinSpan(Mid() - trackingSpanMinimum_ / 2, trackingSpanMinimum_);

@@ -167,9 +167,8 @@ TiPlotAxis::~TiPlotAxis() = default;
 
 // The owner never changes: once found, the host is kept, so that tracking
 // a new value does not pay for the lookup.
-IiPlotAxisHost* TiPlotAxis::AxisHost() const {
-    if (!axisHost_)
-        axisHost_ = korvan::plot::AxisHostOf(Owner());
+IiPlotAxisHost* TiPlotAxis::FindAxisHost() const {
+    axisHost_ = korvan::plot::AxisHostOf(Owner());
     return axisHost_;
 }
 
@@ -224,9 +223,13 @@ void TiPlotAxis::SetMinSpan(double newMin, double newSpan) {
         ~Block() { flag = was; }
     };
     {
+        // A setter given the value it holds (and would keep through its
+        // clamp) does nothing: tracking mostly moves one of the two.
         Block block(blockMinSpanEvents_);
-        SetMin(newMin);
-        SetSpan(newSpan);
+        if (newMin != min_ || Clamped(min_, -1e300, 1e300) != min_)
+            SetMin(newMin);
+        if (newSpan != span_ || Clamped(span_, 1e-300, 1e300) != span_)
+            SetSpan(newSpan);
     }
     IiPlotAxisHost* host = AxisHost();
     if (!host || blocked)

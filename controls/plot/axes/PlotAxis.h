@@ -355,7 +355,8 @@ public:
 
 protected:
     ~TiPlotAxis() override;
-    IiPlotAxisHost* AxisHost() const;
+    // Inline once found: every tracked value that moves the range asks.
+    IiPlotAxisHost* AxisHost() const { return axisHost_ ? axisHost_ : FindAxisHost(); }
     bool DoHitTest(const TiPlotMouseData& mouseData) override;
     void DoMouseHint(TiPlotMouseData& mouseData, TiHintData& hintData) override;
     void DoMouseLeft(TiPlotMouseData& mouseData) override;
@@ -394,6 +395,7 @@ private:
         return false;
     }
     void TrackNewValue(double value);
+    IiPlotAxisHost* FindAxisHost() const;
     // Interaction steps.
     TiPlotAxisMode GetEffectiveMode(TShiftState shift) const;
     void ScrollByFraction(double oldMin, double oldSpan, double oldMax, double fraction);

@@ -140,23 +140,22 @@ bool IsXAxis(TiPlotAxis* axis) {
 }
 } // namespace
 
+// A tracking axis changes its range with nearly every new point: the
+// axis' index is looked up only when a handler will hear of the change.
 void TiPlotComponent::DoAxisMinChange(TiPlotAxis* axis, double newMin, double oldMin) {
-    const KindEvents k = EventsOf(axis);
     if (auto& event = IsXAxis(axis) ? OnXAxisMinChange : OnYAxisMinChange; event && !IsLoading())
-        event(k.index, oldMin, newMin);
+        event(EventsOf(axis).index, oldMin, newMin);
 }
 
 void TiPlotComponent::DoAxisSpanChange(TiPlotAxis* axis, double newSpan, double oldSpan) {
-    const KindEvents k = EventsOf(axis);
     if (auto& event = IsXAxis(axis) ? OnXAxisSpanChange : OnYAxisSpanChange; event && !IsLoading())
-        event(k.index, oldSpan, newSpan);
+        event(EventsOf(axis).index, oldSpan, newSpan);
 }
 
 void TiPlotComponent::DoAxisMinSpanChange(TiPlotAxis* axis, double newMin, double oldMin, double newSpan,
                                           double oldSpan) {
-    const KindEvents k = EventsOf(axis);
     if (auto& event = IsXAxis(axis) ? OnXAxisMinSpanChange : OnYAxisMinSpanChange; event && !IsLoading())
-        event(k.index, oldMin, oldSpan, newMin, newSpan);
+        event(EventsOf(axis).index, oldMin, oldSpan, newMin, newSpan);
 }
 
 void TiPlotComponent::DoAxisMinSpanChangeFinished(TiPlotAxis* axis, double oldMin, double oldSpan,

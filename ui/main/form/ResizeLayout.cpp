@@ -8,6 +8,8 @@
 
 #include <array>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace korvan::mainform {
 
@@ -239,16 +241,32 @@ void Set(TControl& c, Prop prop, int value) {
     }
 }
 
-// Applies the rules for extra size e; false at the first missing control.
-bool Apply(const TComponent& form, std::span<const Rule> rules, int e) {
+// A control a rule places: its name and its index among the rule's.
+struct Target {
+    const Rule* rule;
+    std::string name;
+    int index;
+};
+
+// The names the rules reach, in the rules' order. They follow from the
+// tables alone, so they are spelled out once, not at every step.
+std::vector<Target> TargetsOf(std::span<const Rule> rules) {
+    std::vector<Target> targets;
     for (const Rule& r : rules) {
         const Family f{.kind = Kind::Existing, .name = r.name, .parent = "", .over = r.over};
-        for (const Instance& at : Instances(f)) {
-            TControl* c = Find(form, Expand(r.name, at));
-            if (c == nullptr)
-                return false;
-            Set(*c, r.prop, Value(r, e, at.index));
-        }
+        for (const Instance& at : Instances(f))
+            targets.push_back({&r, Expand(r.name, at), at.index});
+    }
+    return targets;
+}
+
+// Applies the rules for extra size e; false at the first missing control.
+bool Apply(const TComponent& form, const std::vector<Target>& targets, int e) {
+    for (const Target& t : targets) {
+        TControl* c = Find(form, t.name);
+        if (c == nullptr)
+            return false;
+        Set(*c, t.rule->prop, Value(*t.rule, e, t.index));
     }
     return true;
 }
@@ -280,10 +298,12 @@ LayoutResult LayOutMainForm(TComponent& form, int width, int height, int& extraH
     if (height >= DesignHeight) {
         const int h = height - DesignHeight;
         extraHeight = h;
-        if (!Apply(form, HeightRules, h))
+        static const std::vector<Target> heightTargets = TargetsOf(HeightRules);
+        if (!Apply(form, heightTargets, h))
             return {result.autoScroll, false};
     }
-    if (width >= DesignWidth && !Apply(form, WidthRules, width - DesignWidth))
+    static const std::vector<Target> widthTargets = TargetsOf(WidthRules);
+    if (width >= DesignWidth && !Apply(form, widthTargets, width - DesignWidth))
         return {result.autoScroll, false};
     if (!PlaceDelayMarkers(form))
         return {result.autoScroll, false};
