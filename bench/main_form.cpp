@@ -58,14 +58,15 @@ int main(int argc, char** argv) {
     std::printf("components on the form: %d\n", window->ComponentCount());
 
     Print("RefreshFromModel", TimeMillis(50, [&](int) { window->RefreshFromModel(); }), 5);
-    // The first two steps take the larger and the smaller size for the
-    // first time; the pages counted are those of the steps after them.
+    // The first steps take the larger and the smaller size for the first
+    // times (a few pictures are made only in the second round); the pages
+    // counted are those of the steps after two rounds.
     long faultsFrom = 0;
     constexpr int steps = 60;
     Print("resize step (layout, paint)",
           TimeMillis(steps,
                      [&](int r) {
-                         if (r == 2)
+                         if (r == 4)
                              faultsFrom = MinorFaults();
                          if (r % 2)
                              window->SetBounds(0, 0, 1118, 720);
@@ -75,8 +76,8 @@ int main(int argc, char** argv) {
                          QApplication::processEvents();
                      }),
           12);
-    std::printf("fresh memory pages a resize step (after the first two): %.1f\n",
-                double(MinorFaults() - faultsFrom) / (steps - 2));
+    std::printf("fresh memory pages a resize step (after the first four): %.1f\n",
+                double(MinorFaults() - faultsFrom) / (steps - 4));
     window.reset();
     return 0;
 }
