@@ -51,6 +51,8 @@ struct TComponent::NameIndex {
     };
     std::unordered_map<std::string, TComponent*, Hash, Same> byName;
     bool exact = true;
+    // The owned components that asked to hear of new siblings.
+    std::vector<TComponent*> insertListeners;
 };
 
 TComponent::TComponent(TComponent* owner) {
@@ -167,12 +169,26 @@ void TComponent::Insert(TComponent* component) {
     components_.push_back(component);
     component->owner_ = this;
     IndexName(component);
+    if (component->state_ & csInsertNotices)
+        names_->insertListeners.push_back(component);
 }
 
 void TComponent::Remove(TComponent* component) {
     components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
     component->owner_ = nullptr;
     UnindexName(component, component->name_);
+    if ((component->state_ & csInsertNotices) && names_) {
+        auto& listeners = names_->insertListeners;
+        listeners.erase(std::remove(listeners.begin(), listeners.end(), component), listeners.end());
+    }
+}
+
+void TComponent::HearInsertNotices() {
+    if (state_ & csInsertNotices)
+        return;
+    state_ |= csInsertNotices;
+    if (owner_ && owner_->names_)
+        owner_->names_->insertListeners.push_back(this);
 }
 
 void TComponent::IndexName(TComponent* component) {
@@ -198,21 +214,24 @@ void TComponent::UnindexName(TComponent* component, const std::string& name) {
 void TComponent::Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component)
         RemoveFreeNotification(component);
-    // Every component of a form hears of every new one: most own nothing,
-    // and skipping the call for those keeps a large form's build quick.
-    if (!components_.empty())
-        NotifyAll(component, operation);
+    if (operation == opInsert) {
+        if (names_ && !names_->insertListeners.empty())
+            NotifyAll(names_->insertListeners, component, operation);
+    } else if (!components_.empty()) {
+        NotifyAll(components_, component, operation);
+    }
 }
 
-void TComponent::NotifyAll(TComponent* component, TOperation operation) {
+void TComponent::NotifyAll(const std::vector<TComponent*>& told, TComponent* component,
+                           TOperation operation) {
     // Owned components may go away while they are told; walk from the end
     // and re-check the bound each step.
-    for (size_t i = components_.size(); i-- > 0;) {
-        if (i >= components_.size())
-            i = components_.size() - 1;
-        if (components_.empty())
+    for (size_t i = told.size(); i-- > 0;) {
+        if (i >= told.size())
+            i = told.size() - 1;
+        if (told.empty())
             break;
-        components_[i]->Notification(component, operation);
+        told[i]->Notification(component, operation);
     }
 }
 

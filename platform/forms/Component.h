@@ -30,7 +30,9 @@ enum TComponentStateFlag : unsigned {
     csFixups = 1u << 7,
     csFreeNotification = 1u << 8,
     csInline = 1u << 9,
-    csDesignInstance = 1u << 10
+    csDesignInstance = 1u << 10,
+    // Hears Notification(other, opInsert) when its owner gains a component.
+    csInsertNotices = 1u << 11
 };
 using TComponentState = unsigned;
 
@@ -92,14 +94,18 @@ public:
     void Destroying();
 
 protected:
+    // Every component hears through its owner when a sibling goes; only those
+    // that ask hear when one comes, so a form of thousands of controls is
+    // built without telling each one of every other.
     virtual void Notification(TComponent* component, TOperation operation);
+    void HearInsertNotices();
     virtual void ValidateRename(TComponent* component, const std::string& currentName,
                                 const std::string& newName);
 
 private:
     void Insert(TComponent* component);
     void Remove(TComponent* component);
-    void NotifyAll(TComponent* component, TOperation operation);
+    void NotifyAll(const std::vector<TComponent*>& told, TComponent* component, TOperation operation);
     // The name index of the owned components: entered, left, renamed.
     void IndexName(TComponent* component);
     void UnindexName(TComponent* component, const std::string& name);

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Records the notifications it receives.
 class TWatcher : public TComponent {
 public:
-    using TComponent::TComponent;
+    explicit TWatcher(TComponent* owner) : TComponent(owner) { HearInsertNotices(); }
     std::vector<std::pair<TComponent*, TOperation>> seen;
 
 protected:
@@ -88,6 +90,46 @@ TEST(Component, FreeNotificationTellsOfTheOthersEnd) {
     delete sibling;
     EXPECT_EQ(watcher->seen.back(), std::make_pair(sibling, opRemove));
     EXPECT_EQ(watcher->seen[watcher->seen.size() - 2], std::make_pair(sibling, opInsert));
+}
+
+// New siblings are told only to components that ask, also to one that asks
+// before it has an owner and one moved to another owner; the removal of a
+// sibling is told to every component.
+TEST(Component, InsertNoticesGoOnlyToComponentsThatAsk) {
+    class TRecorder : public TComponent {
+    public:
+        TRecorder(TComponent* owner, bool ask) : TComponent(owner) {
+            if (ask)
+                HearInsertNotices();
+        }
+        std::vector<std::pair<TComponent*, TOperation>> seen;
+
+    protected:
+        void Notification(TComponent* c, TOperation op) override {
+            TComponent::Notification(c, op);
+            seen.emplace_back(c, op);
+        }
+    };
+    TComponent form(nullptr), other(nullptr);
+    auto* deaf = new TRecorder(&form, false);
+    auto* asking = new TRecorder(nullptr, true);
+    form.InsertComponent(asking);
+    auto* sibling = new TComponent(&form);
+    // It hears of its own arrival too, as every component heard before.
+    EXPECT_EQ(asking->seen, (std::vector{std::make_pair<TComponent*>(asking, opInsert),
+                                         std::make_pair(sibling, opInsert)}));
+    EXPECT_TRUE(deaf->seen.empty());
+    delete sibling;
+    EXPECT_EQ(deaf->seen, (std::vector{std::make_pair(sibling, opRemove)}));
+    other.InsertComponent(asking);
+    auto* newcomer = new TComponent(&form);
+    const auto heard = [&](TComponent* c) {
+        return std::count_if(asking->seen.begin(), asking->seen.end(), [&](auto& e) { return e.first == c; });
+    };
+    EXPECT_EQ(heard(newcomer), 0); // moved away: no longer hears form's inserts
+    auto* there = new TComponent(&other);
+    EXPECT_EQ(asking->seen.back(), std::make_pair(there, opInsert));
+    delete newcomer;
 }
 
 TEST(Component, AWatchedSiblingFreedByTheOwnerIsToldToTheWatcher) {
