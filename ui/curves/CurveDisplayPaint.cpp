@@ -486,7 +486,9 @@ void CurveDisplay::DrawOnePlot(const TPlotListMember& plot) {
 }
 
 void CurveDisplay::DrawXAxisLabels() {
-    if (!regions_.ShowXLabel) {
+    // Hidden, the labels could not be seen; the paint after the window
+    // shows draws them.
+    if (!regions_.ShowXLabel || !CanDraw()) {
         return;
     }
     TPaintPage& page = Page(PageRole::XLabel);
@@ -502,7 +504,7 @@ void CurveDisplay::DrawXAxisLabels() {
 }
 
 void CurveDisplay::DrawYAxisLabels() {
-    if (!regions_.ShowYLabel) {
+    if (!regions_.ShowYLabel || !CanDraw()) {
         return;
     }
     TPaintPage& page = Page(PageRole::YLabel);
