@@ -481,6 +481,8 @@ void CurveDisplay::DrawOnePlot(const TPlotListMember& plot) {
 }
 
 void CurveDisplay::DrawXAxisLabels() {
+    // Hidden, the labels could not be seen; the paint after the window
+    // shows draws them.
     if (!regions_.ShowXLabel || !CanDraw()) {
         return;
     }

@@ -180,6 +180,8 @@ TEST_F(DisplayControl, ADisplayOnAHiddenPageHoldsNoPixelsUntilItIsShown) {
     ShowForm(form.get());
     ASSERT_TRUE(d->Visible());
     ASSERT_FALSE(d->Showing());
+    CallLog xLabels(&d->Page(PageRole::XLabel).Canvas());
+    CallLog yLabels(&d->Page(PageRole::YLabel).Canvas());
     Plot plot(d);
     BuildChannel(plot, 4, 3);
     const int plotWidth = d->GetPlotWidth();
@@ -196,10 +198,19 @@ TEST_F(DisplayControl, ADisplayOnAHiddenPageHoldsNoPixelsUntilItIsShown) {
         EXPECT_TRUE(d->Page(role).Released()) << int(role);
     EXPECT_EQ(d->GetPlotWidth(), plotWidth);
     EXPECT_GT(plotWidth, 0);
-    // Shown later, the control shows the curve.
+    // Nor are its labels drawn.
+    EXPECT_EQ(xLabels.Count("TextOut") + yLabels.Count("TextOut"), 0);
+    // Shown later, the control shows the curve and the labels.
     page->SetVisible(true);
     ProcessEvents();
-    EXPECT_GT(CountColour(Grab(d), TotalColour, d->CurvePage().Rect()), 1000);
+    const QImage shown = Grab(d);
+    EXPECT_GT(CountColour(shown, TotalColour, d->CurvePage().Rect()), 1000);
+    EXPECT_GT(xLabels.Count("TextOut"), 0);
+    EXPECT_GT(yLabels.Count("TextOut"), 0);
+    for (PageRole role : {PageRole::XLabel, PageRole::YLabel}) {
+        const TRect labels = d->Page(role).Rect();
+        EXPECT_LT(CountColour(shown, clBlack, labels), labels.Width() * labels.Height() - 100);
+    }
 }
 
 // Labels and titles set while the page is hidden are not drawn then; the
