@@ -14,8 +14,7 @@ const TClassInfo& GDIPPictureBase::StaticClassInfo() {
 
 GDIPPictureBase::GDIPPictureBase(const GDIPPictureBase& other)
     : TPersistent(other), TGraphic(other), data_(other.data_), isEmpty_(other.isEmpty_), width_(other.width_),
-      height_(other.height_), pending_(other.pending_), measurePending_(other.measurePending_),
-      doubleBuffered_(other.doubleBuffered_) {
+      height_(other.height_), measurePending_(other.measurePending_), doubleBuffered_(other.doubleBuffered_) {
     // A copy tells no one of its changes until asked to.
     OnChange = nullptr;
     OnClear = nullptr;
@@ -97,18 +96,9 @@ void GDIPPictureBase::LoadFromURL(const std::string& url) {
 bool GDIPPictureBase::GetImageSizes() {
     if (isEmpty_ || !data_.HasBytes())
         return false;
-    // An earlier file still unmeasured gives its size first: these bytes
-    // may not decode, and then that size stays.
-    MeasurePending();
-    if (data_.Decoded()) {
-        if (const Gdiplus::Image* image = data_.Image()) {
-            width_ = static_cast<int>(image->GetWidth());
-            height_ = static_cast<int>(image->GetHeight());
-        }
-    } else {
-        pending_ = data_;
-        measurePending_ = true;
-    }
+    measurePending_ = true;
+    if (data_.Decoded())
+        MeasurePending();
     return true;
 }
 
@@ -116,11 +106,10 @@ void GDIPPictureBase::MeasurePending() const {
     if (!measurePending_)
         return;
     measurePending_ = false;
-    if (const Gdiplus::Image* image = pending_.Image()) {
+    if (const Gdiplus::Image* image = data_.Image()) {
         width_ = static_cast<int>(image->GetWidth());
         height_ = static_cast<int>(image->GetHeight());
     }
-    pending_.Clear();
 }
 
 int GDIPPictureBase::Width() const {
@@ -151,16 +140,21 @@ const Gdiplus::Image* GDIPPictureBase::DecodedImage() const {
 }
 
 void GDIPPictureBase::StoreBytes(std::span<const std::uint8_t> bytes) {
+    // A file still unmeasured gives its size before it goes: the new bytes
+    // may not decode, and then that size stays.
+    MeasurePending();
     data_.SetBytes(bytes);
     isEmpty_ = false;
 }
 
 void GDIPPictureBase::CopyFrom(const GDIPPictureBase& other) {
+    MeasurePending();
     data_ = other.data_;
     isEmpty_ = !data_.HasBytes();
 }
 
 void GDIPPictureBase::Clear() {
+    MeasurePending();
     data_.Clear();
     isEmpty_ = true;
     RaiseChange();

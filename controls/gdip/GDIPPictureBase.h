@@ -119,7 +119,6 @@ protected:
     void CopyFrom(const GDIPPictureBase& other); // bytes, empty flag
     void SetMeasuredSize(int width, int height) {
         measurePending_ = false;
-        pending_.Clear();
         width_ = width;
         height_ = height;
     }
@@ -137,8 +136,7 @@ private:
     bool isEmpty_ = true;
     mutable int width_ = 0;
     mutable int height_ = 0;
-    // The bytes whose measure is put off until the size is asked for.
-    mutable PictureData pending_;
+    // The held bytes are measured when the size is next asked for.
     mutable bool measurePending_ = false;
     bool doubleBuffered_ = false;
 };

@@ -3,6 +3,7 @@
 #include "device/protocol/SharedConstants.h"
 #include "platform/forms/Application.h"
 #include "platform/sys/FlagScope.h"
+#include "platform/sys/ProcessMemory.h"
 #include "platform/text/AnsiText.h"
 #include "ui/curves/LMyFFTDrawHpLp6dB.h"
 #include "ui/dialogs/FAbout.h"
@@ -308,6 +309,9 @@ void TfmMain::ApplyNetAddress(std::uint32_t address) {
 void TfmMain::EnableConnectControls() {
     rzbMenuLink->SetEnabled(true);
     Connect->SetEnabled(true);
+    // A connection attempt has ended: the read's buffers, the scan
+    // window's pictures and those of the start-up are freed by now.
+    korvan::sys::ReturnFreeMemory();
 }
 
 // --- windows -----------------------------------------------------------------------
