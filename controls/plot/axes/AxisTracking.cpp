@@ -35,6 +35,28 @@ void TiPlotAxis::SetMode(TiPlotAxisMode value) {
     DoChange();
 }
 
+void TiPlotAxis::UpdateTrackingKeepsInRange() {
+    bool keeps = false;
+    if (trackingSpanMinimum_ == 0 && trackingMinMargin_ == 0 && trackingMaxMargin_ == 0) {
+        switch (trackingStyle_) {
+        case iptsScrollSmooth:
+        case iptsScrollPage:
+            keeps = true;
+            break;
+        case iptsScaleMinMax:
+        case iptsScaleMax:
+        case iptsScaleMin:
+        case iptsExpandMinMax:
+            keeps = trackingIncrementStyle_ == iptisMinimum;
+            break;
+        case iptsExpandCollapse:
+        case iptsExpandCollapseFast:
+            break;
+        }
+    }
+    trackingKeepsInRange_ = keeps;
+}
+
 void TiPlotAxis::TrackNewValue(double value) {
     const double min = min_, span = span_, max = Max();
     if (!firstAlignDone_) {

@@ -213,6 +213,23 @@ void TiPlotAxis::SetMinSpan(double newMin, double newSpan) {
     }
     if (newMin == min_ && newSpan == span_)
         return;
+    if (newMin == min_ && Clamped(min_, -1e300, 1e300) == min_) {
+        // Only the span moves, as on an axis that stretches with its data
+        // at every point: the steps below without their bookkeeping.
+        const double oldSpan = span_;
+        const double value = Clamped(newSpan, 1e-300, 1e300);
+        if (value != span_) {
+            span_ = value;
+            DoChange();
+        }
+        IiPlotAxisHost* host = AxisHost();
+        if (!host || blockMinSpanEvents_)
+            return;
+        if (span_ != oldSpan)
+            host->DoAxisSpanChange(this, span_, oldSpan);
+        host->DoAxisMinSpanChange(this, min_, min_, span_, oldSpan);
+        return;
+    }
     const double oldMin = min_, oldSpan = span_;
     // Blocked from outside, the events stay blocked after the two steps.
     const bool blocked = blockMinSpanEvents_;
@@ -304,9 +321,11 @@ void TiPlotAxis::SetCartesianStyle(TiPlotCartesianStyle value) {
 }
 void TiPlotAxis::SetTrackingStyle(TiPlotTrackingStyle value) {
     StoreEnum(*this, value, trackingStyle_);
+    UpdateTrackingKeepsInRange();
 }
 void TiPlotAxis::SetTrackingIncrementStyle(TiPlotTrackingIncrementStyle value) {
     StoreEnum(*this, value, trackingIncrementStyle_);
+    UpdateTrackingKeepsInRange();
 }
 void TiPlotAxis::SetTrackingAlignFirstStyle(TiPlotAlignFirstStyle value) {
     StoreEnum(*this, value, trackingAlignFirstStyle_);

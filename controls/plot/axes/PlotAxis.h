@@ -217,14 +217,17 @@ public:
     double TrackingSpanMinimum() const { return trackingSpanMinimum_; }
     void SetTrackingSpanMinimum(double value) {
         SetDoubleProperty(value, trackingSpanMinimum_, &TiPlotObject::DoChange);
+        UpdateTrackingKeepsInRange();
     }
     double TrackingMaxMargin() const { return trackingMaxMargin_; }
     void SetTrackingMaxMargin(double value) {
         SetDoubleProperty(value, trackingMaxMargin_, &TiPlotObject::DoChange);
+        UpdateTrackingKeepsInRange();
     }
     double TrackingMinMargin() const { return trackingMinMargin_; }
     void SetTrackingMinMargin(double value) {
         SetDoubleProperty(value, trackingMinMargin_, &TiPlotObject::DoChange);
+        UpdateTrackingKeepsInRange();
     }
     TiPlotTrackingStyle TrackingStyle() const { return trackingStyle_; }
     void SetTrackingStyle(TiPlotTrackingStyle value);
@@ -372,28 +375,16 @@ private:
     // value, inside the range, with a style that then keeps the range as
     // it is, nothing to snap to and no span minimum or margins to keep.
     bool TrackingLeavesRangeAsIs(double value) const {
-        if (!firstAlignDone_ || !(value >= min_) || min_ + span_ < value)
-            return false;
-        if (trackingSpanMinimum_ != 0 || trackingMinMargin_ != 0 || trackingMaxMargin_ != 0)
+        if (!trackingKeepsInRange_ || !firstAlignDone_ || !(value >= min_) || min_ + span_ < value)
             return false;
         // A log axis below zero is moved up by any range change.
-        if (scaleType_ != ipstLinear && !(min_ > 0 && span_ > 0))
-            return false;
-        switch (trackingStyle_) {
-        case iptsScrollSmooth:
-        case iptsScrollPage:
-            return true;
-        case iptsScaleMinMax:
-        case iptsScaleMax:
-        case iptsScaleMin:
-        case iptsExpandMinMax:
-            return trackingIncrementStyle_ == iptisMinimum;
-        case iptsExpandCollapse:
-        case iptsExpandCollapseFast:
-            return false;
-        }
-        return false;
+        return scaleType_ == ipstLinear || (min_ > 0 && span_ > 0);
     }
+    // Whether the tracking settings leave the range as it is for a value
+    // inside it: a style that then keeps the range, nothing to snap to and
+    // no span minimum or margins to keep. Every point asks, so the setters
+    // of those settings work it out once.
+    void UpdateTrackingKeepsInRange();
     void TrackNewValue(double value);
     IiPlotAxisHost* FindAxisHost() const;
     // Interaction steps.
@@ -479,6 +470,7 @@ private:
     double trackingSpanMinimum_ = 0;
     double trackingMaxMargin_ = 0;
     double trackingMinMargin_ = 0;
+    bool trackingKeepsInRange_ = true;
     TiPlotAxisMode mode_ = ipamScroll;
     bool mouseDown_ = false;
     int mouseDownX_ = 0, mouseDownY_ = 0;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -173,6 +174,32 @@ TEST_F(AxisInteractionTest, FirstValuesSnapsAndMargins) {
         axis->SetTrackingMaxMargin(c.maxMargin);
         for (double v : c.values)
             axis->NewTrackingData(v);
+        EXPECT_DOUBLE_EQ(axis->Min(), c.min) << c.what;
+        EXPECT_DOUBLE_EQ(axis->Span(), c.span) << c.what;
+    }
+}
+
+// A tracking setting changed while values come in acts on the next value
+// inside the range.
+TEST_F(AxisInteractionTest, TrackingSettingsActFromTheNextValue) {
+    struct Case {
+        const char* what;
+        std::function<void(TiPlotAxis&)> set;
+        double value, min, span;
+    };
+    const Case cases[] = {
+        {"max margin", [](TiPlotAxis& a) { a.SetTrackingMaxMargin(10); }, 95, 0, 105},
+        {"min margin", [](TiPlotAxis& a) { a.SetTrackingMinMargin(10); }, 5, -5, 100},
+        {"span minimum", [](TiPlotAxis& a) { a.SetTrackingSpanMinimum(200); }, 50, -50, 200},
+    };
+    for (const Case& c : cases) {
+        auto axis = Axis();
+        axis->SetTrackingAlignFirstStyle(ipafsNone);
+        axis->NewTrackingData(50); // the first value aligns nothing
+        axis->NewTrackingData(60); // inside: nothing
+        ASSERT_TRUE(host.events.empty()) << c.what;
+        c.set(*axis);
+        axis->NewTrackingData(c.value);
         EXPECT_DOUBLE_EQ(axis->Min(), c.min) << c.what;
         EXPECT_DOUBLE_EQ(axis->Span(), c.span) << c.what;
     }

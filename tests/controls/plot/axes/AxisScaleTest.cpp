@@ -63,6 +63,18 @@ TEST_F(AxisScaleTest, MinAndSpanEventsAndTheirOrder) {
     axis->SetMinSpan(0, 60);
     EXPECT_EQ(host.events, (std::vector<std::string>{"min -100>-50", "minspan -100,120>-50,120", "min -50>0",
                                                      "span 120>60", "minspan -50,120>0,60"}));
+    // Only Span changes (as on an axis stretching with its data): one change
+    // notice and the same events; a span held at its smallest value still
+    // tells the pair, without a span event when it stays the same.
+    host.events.clear();
+    const int changes = master.changes;
+    axis->SetMinSpan(0, 90);
+    axis->SetMinSpan(0, 0);
+    axis->SetMinSpan(0, -1);
+    EXPECT_EQ(axis->Span(), 1e-300);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"span 60>90", "minspan 0,60>0,90", "span 90>0",
+                                                     "minspan 0,90>0,0", "minspan 0,0>0,0"}));
+    EXPECT_EQ(master.changes, changes + 2);
 }
 
 TEST_F(AxisScaleTest, SwitchingToLogMovesMinWithoutEvents) {
