@@ -139,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Links, ConnectSequence,
 TEST_F(ConnectionTest, ProgressWindowShownWhileTheReadStillRuns) {
     ASSERT_TRUE(OpenTo(LinkKind::Serial));
     // Stop pumping in the middle of the names: the read waits for the GUI.
+    // The tenth reply is handed over before the clock moves; otherwise, on
+    // a slow machine, that request's time-out falls due with the show timer.
     ASSERT_TRUE(RunUntilReceived(unit, 10));
+    ASSERT_TRUE(gui.AwaitPending(1));
     Advance(100);
     EXPECT_TRUE(view.Has("ShowProgressModal"));
     ASSERT_TRUE(gui.RunUntil([&] { return view.Has("EnableConnectButton"); }));
