@@ -2,11 +2,18 @@
 // password, the device ID and network address, and the test tone; each
 // window ends by the window system's close request where it has one.
 
+#include "controls/gdip/GDIPicture.h"
+#include "controls/gdip/OfficeImage.h"
 #include "platform/forms/VirtualKeys.h"
 #include "tests/e2e/UserRoadsFixture.h"
 #include "ui/dialogs/FLockSetup.h"
 #include "ui/dialogs/FNetworkSetup.h"
+#include "ui/dialogs/FRs232CodeEnglish.h"
 #include "ui/dialogs/FTest.h"
+
+#include <QImage>
+
+#include <set>
 
 using namespace korvan;
 using namespace korvan::test;
@@ -14,6 +21,15 @@ using namespace korvan::test;
 namespace {
 
 using SetupRoads = UserRoadsTest;
+
+// The colours a picture of a window area holds.
+std::size_t ColoursIn(const QImage& image) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
 
 TEST_F(SetupRoads, LockThePanelThenUnlockItWithAWrongAndTheRightPassword) {
     ASSERT_TRUE(ConnectToUnit());
@@ -128,6 +144,29 @@ TEST_F(SetupRoads, TestToneSourcesAndSineFrequency) {
     ClickMenu(fmMain->TestTone);
     EXPECT_TRUE(done);
     EXPECT_FALSE(fmTest->Visible());
+}
+
+// Help, then "RS232 Code Table": the protocol help opens over the main
+// window with its packet tables drawn where the text leaves room for them
+// (their pictures are decoded only now, not while the editor starts), and
+// its close request closes it.
+TEST_F(SetupRoads, ProtocolHelpFromTheHelpMenuShowsItsTables) {
+    ASSERT_TRUE(ConnectToUnit());
+    TAdvOfficeImage* table = fmRs232CodeEnglish->AdvOfficeImage[0];
+    EXPECT_FALSE(table->Picture()->Data().Decoded());
+    bool shown = false;
+    When([] { return Up(fmRs232CodeEnglish); },
+         [this, table, &shown] {
+             shown = true;
+             EXPECT_TRUE(table->Picture()->Data().Decoded());
+             // A drawn table is lines and text on its ground; an undrawn
+             // one is the page's plain colour.
+             EXPECT_GT(ColoursIn(korvan::testing::Grab(table)), 2u);
+             input.CloseRequest(fmRs232CodeEnglish);
+         });
+    ClickMenu(fmMain->Rs232Code);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(fmRs232CodeEnglish->Visible());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "ui/dialogs/FLockSetup.h"
 #include "ui/dialogs/FNetworkSetup.h"
 #include "ui/dialogs/FRecallPreset.h"
+#include "ui/dialogs/FRs232CodeEnglish.h"
 #include "ui/dialogs/FStoreName.h"
 #include "ui/dialogs/FStorePreset.h"
 #include "ui/dialogs/FTest.h"
@@ -93,9 +94,9 @@ protected:
     }
 
     static std::vector<TCustomForm*> RoadWindows() {
-        return {fmStoreName,    fmStorePreset, fmRecallPreset, fmLockSetup,  fmNetworkSetup,
-                fmTest,         fmChNameList,  fmChannelName,  fmCopy,       fmLinkSel,
-                fmLockPassWord, fmNetwork,     fmProcess,      fmInformation};
+        return {fmStoreName,    fmStorePreset, fmRecallPreset, fmLockSetup,   fmNetworkSetup,
+                fmTest,         fmChNameList,  fmChannelName,  fmCopy,        fmLinkSel,
+                fmLockPassWord, fmNetwork,     fmProcess,      fmInformation, fmRs232CodeEnglish};
     }
 
     static bool HasKeyboard(QWidget* window) {
