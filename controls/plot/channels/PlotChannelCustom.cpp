@@ -251,28 +251,33 @@ void TiPlotChannelCustom::FlushLogFor(double x, double y) {
     log_.PointAdded(x, y, host ? host->GetDataFileColumnSeparatorChar() : '\t');
 }
 
+// Every appended point passes here: the plain case stays small, so that it
+// costs no more than the two axis checks.
 void TiPlotChannelCustom::TrackNewPoint(std::int32_t index, double x, double y, bool null, bool empty) {
-    if (!xAxisTrackingEnabled_ && !yAxisTrackingEnabled_)
-        return;
-    TiPlotXAxis* xAxis = xAxisTrackingEnabled_ ? XAxis() : nullptr;
-    TiPlotYAxis* yAxis = yAxisTrackingEnabled_ ? YAxis() : nullptr;
-    if (MarkersVisible()) {
-        if (null)
-            return;
-        if (xAxis) {
-            xAxis->NewTrackingData(GetXPlusMarker(index));
-            xAxis->NewTrackingData(GetXMinusMarker(index));
-        }
-        if (yAxis) {
-            yAxis->NewTrackingData(GetYPlusMarker(index));
-            yAxis->NewTrackingData(GetYMinusMarker(index));
-        }
+    if (MarkersVisible()) [[unlikely]] {
+        TrackNewMarkers(index, null);
         return;
     }
-    if (xAxis)
-        xAxis->NewTrackingData(x);
-    if (yAxis && !null && !empty)
-        yAxis->NewTrackingData(y);
+    if (xAxisTrackingEnabled_)
+        if (TiPlotXAxis* xAxis = XAxis())
+            xAxis->NewTrackingData(x);
+    if (yAxisTrackingEnabled_ && !null && !empty)
+        if (TiPlotYAxis* yAxis = YAxis())
+            yAxis->NewTrackingData(y);
+}
+
+// With markers shown, the axes take in a point's markers on both sides.
+void TiPlotChannelCustom::TrackNewMarkers(std::int32_t index, bool null) {
+    if (null)
+        return;
+    if (TiPlotXAxis* xAxis = xAxisTrackingEnabled_ ? XAxis() : nullptr) {
+        xAxis->NewTrackingData(GetXPlusMarker(index));
+        xAxis->NewTrackingData(GetXMinusMarker(index));
+    }
+    if (TiPlotYAxis* yAxis = yAxisTrackingEnabled_ ? YAxis() : nullptr) {
+        yAxis->NewTrackingData(GetYPlusMarker(index));
+        yAxis->NewTrackingData(GetYMinusMarker(index));
+    }
 }
 
 void TiPlotChannelCustom::AddXYArrays(const TiPlotValueArray& xData, const TiPlotValueArray& yData) {

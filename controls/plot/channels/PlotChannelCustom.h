@@ -300,6 +300,7 @@ protected:
 
     // Feeds the new point at index to the axes' tracking.
     void TrackNewPoint(std::int32_t index, double x, double y, bool null, bool empty);
+    [[gnu::noinline, gnu::cold]] void TrackNewMarkers(std::int32_t index, bool null);
     // Stores the cursor's values and builds the texts of the common styles;
     // returns the display text.
     std::string BuildDataCursorText(TiPlotDataCursorStyle style, double x, double y,

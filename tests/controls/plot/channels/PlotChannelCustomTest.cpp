@@ -175,6 +175,26 @@ TEST_F(PlotChannelCustomTest, TrackingFeedsXAlwaysAndYOnlyForValidPoints) {
     EXPECT_LT(yAxis->Max(), 900);
 }
 
+// With markers shown the axes take in the new point's markers on both
+// sides, and a null point (which draws no marker) feeds neither axis.
+TEST_F(PlotChannelCustomTest, TrackingWithMarkersShownTakesInTheMarkers) {
+    auto channel = MakeChannel();
+    for (TiPlotAxis* axis : {static_cast<TiPlotAxis*>(xAxis.get()), static_cast<TiPlotAxis*>(yAxis.get())}) {
+        axis->SetTrackingStyle(iptsScaleMinMax);
+        axis->SetTrackingAlignFirstStyle(ipafsNone);
+        axis->SetTrackingEnabled(true);
+    }
+    channel->AddXY(0, 0); // the first value only aligns
+    channel->SetMarkersVisible(true);
+    channel->SetMarkersSize(5);
+    channel->AddXY(200, 300);
+    EXPECT_GT(xAxis->Max(), 200);
+    EXPECT_GT(yAxis->Max(), 300);
+    channel->AddDataPoint(900, 900, true, false);
+    EXPECT_LT(xAxis->Max(), 900);
+    EXPECT_LT(yAxis->Max(), 900);
+}
+
 TEST_F(PlotChannelCustomTest, MarkerAllowanceIsTheMarkerSizeInAxisUnits) {
     auto channel = MakeChannel();
     channel->AddXY(50, 50);
