@@ -57,6 +57,23 @@ void TiPlotAxis::UpdateTrackingKeepsInRange() {
     trackingKeepsInRange_ = keeps;
 }
 
+// Only the span moves, as on an axis that stretches with its data at every
+// point: the steps of SetMinSpan without their bookkeeping for moving both.
+void TiPlotAxis::StretchSpan(double newSpan) {
+    const double oldSpan = span_;
+    const double value = !(newSpan >= 1e-300) ? 1e-300 : newSpan > 1e300 ? 1e300 : newSpan;
+    if (value != span_) {
+        span_ = value;
+        DoChange();
+    }
+    IiPlotAxisHost* host = AxisHost();
+    if (!host || blockMinSpanEvents_)
+        return;
+    if (span_ != oldSpan)
+        host->DoAxisSpanChange(this, span_, oldSpan);
+    host->DoAxisMinSpanChange(this, min_, min_, span_, oldSpan);
+}
+
 void TiPlotAxis::TrackNewValue(double value) {
     const double min = min_, span = span_, max = Max();
     if (!firstAlignDone_) {
@@ -80,7 +97,12 @@ void TiPlotAxis::TrackNewValue(double value) {
     bool snap = true;
     switch (trackingStyle_) {
     case iptsScaleMinMax:
-        SetMinSpan(value < min ? value : min, min + span < value ? value - min : span);
+        // A value past the end of a linear axis stretches the span alone.
+        if (min + span < value && value - min != span && scaleType_ == ipstLinear && min >= -1e300 &&
+            min <= 1e300)
+            StretchSpan(value - min);
+        else
+            SetMinSpan(value < min ? value : min, min + span < value ? value - min : span);
         break;
     case iptsScaleMax:
         if (value > max)

@@ -214,20 +214,7 @@ void TiPlotAxis::SetMinSpan(double newMin, double newSpan) {
     if (newMin == min_ && newSpan == span_)
         return;
     if (newMin == min_ && Clamped(min_, -1e300, 1e300) == min_) {
-        // Only the span moves, as on an axis that stretches with its data
-        // at every point: the steps below without their bookkeeping.
-        const double oldSpan = span_;
-        const double value = Clamped(newSpan, 1e-300, 1e300);
-        if (value != span_) {
-            span_ = value;
-            DoChange();
-        }
-        IiPlotAxisHost* host = AxisHost();
-        if (!host || blockMinSpanEvents_)
-            return;
-        if (span_ != oldSpan)
-            host->DoAxisSpanChange(this, span_, oldSpan);
-        host->DoAxisMinSpanChange(this, min_, min_, span_, oldSpan);
+        StretchSpan(newSpan);
         return;
     }
     const double oldMin = min_, oldSpan = span_;

@@ -386,6 +386,7 @@ private:
     // of those settings work it out once.
     void UpdateTrackingKeepsInRange();
     void TrackNewValue(double value);
+    void StretchSpan(double newSpan);
     IiPlotAxisHost* FindAxisHost() const;
     // Interaction steps.
     TiPlotAxisMode GetEffectiveMode(TShiftState shift) const;

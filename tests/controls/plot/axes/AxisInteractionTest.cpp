@@ -142,6 +142,30 @@ TEST_F(AxisInteractionTest, TrackingStyles) {
     }
 }
 
+// A value past the end of a scaling axis stretches its span: one change
+// notice, the span event and the pair's event, as a range change from
+// outside gives; on a log axis too.
+TEST_F(AxisInteractionTest, AValuePastTheEndStretchesTheSpanWithItsEvents) {
+    for (const bool log : {false, true}) {
+        auto axis = Axis();
+        if (log)
+            axis->SetMinSpan(1, 100);
+        axis->SetScaleType(log ? ipstLog10 : ipstLinear);
+        axis->SetTrackingStyle(iptsScaleMinMax);
+        axis->SetTrackingAlignFirstStyle(ipafsNone);
+        axis->NewTrackingData(50); // the first value aligns nothing
+        host.events.clear();
+        const int changes = master.changes;
+        axis->NewTrackingData(log ? 151 : 150);
+        EXPECT_EQ(axis->Span(), 150) << log;
+        const std::string min = log ? "1" : "0";
+        EXPECT_EQ(host.events,
+                  (std::vector<std::string>{"span 100>150", "minspan " + min + ",100>" + min + ",150"}))
+            << log;
+        EXPECT_EQ(master.changes, changes + 1) << log;
+    }
+}
+
 TEST_F(AxisInteractionTest, FirstValuesSnapsAndMargins) {
     struct Case {
         const char* what;
