@@ -157,6 +157,9 @@ void TiPlotAxis::TrackNewValue(double value) {
         break;
     }
     }
+    // Settings that leave a range as it is leave nothing to snap or widen.
+    if (trackingKeepsInRange_)
+        return;
     if (snap && trackingIncrementStyle_ != iptisMinimum)
         AlignToTrackingIncrement();
     if (trackingSpanMinimum_ != 0 && span_ < trackingSpanMinimum_)
