@@ -219,9 +219,13 @@ double ComplexAbs(double re, double im) {
 void ComputeResponse(PlotSection& section) {
     // Starts from the flat set, so an unknown type reads flat.
     Biquad c;
-    if (section.Type == 10 || !DesignBiquad(section, c)) {
-        // Flat: 0 dB and 0 phase at every point, with no evaluation (the
-        // crossover editor resets five work sections to flat on every edit).
+    // Flat: 0 dB and 0 phase at every point, with no evaluation (the
+    // crossover editor resets five work sections to flat on every edit).
+    // A peak or shelf at 0 dB has its numerator equal to its denominator:
+    // its magnitude is 0 dB at every point, bit for bit what evaluating
+    // gives, and every band of a fresh or reset equaliser is one.
+    const bool flat = section.Type == 10 || !DesignBiquad(section, c);
+    if (flat || (section.PhaseMode == 0 && c.b0 == c.a0 && c.b1 == c.a1 && c.b2 == c.a2)) {
         section.Response.SetZero();
         section.Computed = DesignOf(section);
         return;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -71,6 +73,23 @@ TEST(SectionStorage, FlatSectionsReadZeroWithoutStorage) {
     EXPECT_TRUE(plot.Sections[35]->Response.Owned());
     for (double v : std::as_const(plot.Sections[35]->Response))
         ASSERT_EQ(v, 0.0);
+}
+
+// A peak or shelf at 0 dB reads +0 dB everywhere, as its evaluation gives,
+// without taking storage; the smallest gain does not.
+TEST(SectionStorage, PeaksAndShelvesAtZeroDbReadZeroWithoutStorage) {
+    for (const std::int32_t type : {1, 2, 3}) {
+        Plot plot(nullptr);
+        SetSection(*plot.Sections[7], 0.0, 250.0, 2.5, type);
+        EXPECT_FALSE(plot.Sections[7]->Response.Owned()) << type;
+        for (double v : std::as_const(plot.Sections[7]->Response))
+            ASSERT_TRUE(v == 0.0 && !std::signbit(v)) << type;
+        SetSection(*plot.Sections[7], 0.01, 250.0, 2.5, type);
+        double largest = 0.0;
+        for (double v : std::as_const(plot.Sections[7]->Response))
+            largest = std::max(largest, v);
+        EXPECT_GT(largest, 0.005) << type;
+    }
 }
 
 TEST(SectionStorage, AWriteNeverReachesACurveThatSharedOrCopiedIt) {
