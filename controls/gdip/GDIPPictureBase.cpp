@@ -167,6 +167,14 @@ void GDIPPictureBase::TakeBytes(std::span<const std::uint8_t> bytes) {
     RaiseChange();
 }
 
+void GDIPPictureBase::LoadDecoded(std::span<const std::uint8_t> bytes,
+                                  std::unique_ptr<Gdiplus::Image> image) {
+    StoreBytes(bytes);
+    data_.AdoptImage(std::move(image));
+    GetImageSizes();
+    RaiseChange();
+}
+
 void GDIPPictureBase::TakeCopy(const GDIPPictureBase& other) {
     CopyFrom(other);
     GetImageSizes();

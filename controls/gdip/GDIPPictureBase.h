@@ -17,6 +17,7 @@
 #include "platform/text/Exception.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -56,6 +57,9 @@ public:
     virtual void LoadFromFile(const std::string& fileName);
     // The whole byte block becomes the picture; measured; OnChange.
     virtual void LoadFromStream(std::span<const std::uint8_t> bytes) = 0;
+    // As LoadFromStream, with the image already decoded from the bytes
+    // (on another thread, say): drawing it first does not decode again.
+    void LoadDecoded(std::span<const std::uint8_t> bytes, std::unique_ptr<Gdiplus::Image> image);
     // Appends the held bytes unchanged.
     void SaveToStream(TBytes& out) const;
     // Form streaming of "Data": the bytes with no prefix of their own.

@@ -102,6 +102,14 @@ bool PictureData::Decoded() const {
     return shared_ && shared_->decoded;
 }
 
+void PictureData::AdoptImage(std::unique_ptr<Gdiplus::Image> image) {
+    if (!shared_ || shared_->decoded)
+        return;
+    shared_->decoded = true;
+    if (image && image->IsValid())
+        shared_->image = std::move(image);
+}
+
 void PictureData::ForgetImage() {
     if (!shared_)
         return;

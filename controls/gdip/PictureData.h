@@ -29,6 +29,10 @@ public:
     const Gdiplus::Image* Image() const;
     // Whether these bytes have been decoded (by any holder of equal bytes).
     bool Decoded() const;
+    // Takes the image decoded from these bytes elsewhere (on another
+    // thread, say), so that the first use does not decode them again;
+    // bytes already decoded keep their image.
+    void AdoptImage(std::unique_ptr<Gdiplus::Image> image);
     // Lets the decoded image (and its keyed copy) go, for every holder of
     // equal bytes; the bytes stay, and the next Image() decodes them again.
     void ForgetImage();

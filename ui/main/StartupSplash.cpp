@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <utility>
 
 namespace korvan {
 
@@ -13,7 +14,7 @@ namespace {
 // Opaque, so stored without an alpha channel, and lightly compressed: the
 // file is read once, at once, and a quarter less to inflate and no alpha to
 // look through makes its decoding the cheaper part of the splash.
-std::vector<std::uint8_t> SplashBackground() {
+SplashBackgroundPicture SplashBackground() {
     QImage img(620, 350, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -23,7 +24,11 @@ std::vector<std::uint8_t> SplashBackground() {
             line[x] = qRgb(20, 40 + int(light * 66), 80 + int(light * 150));
         }
     }
-    return gfx::EncodePng(img, 1);
+    // The splash draws the image decoded from the stored file, as it would
+    // draw any picture it is given.
+    SplashBackgroundPicture picture{gfx::EncodePng(img, 1), nullptr};
+    picture.image = Gdiplus::Image::FromBytes(picture.bytes);
+    return picture;
 }
 
 void Heading(TSplashHeadingText* h, const char* text, int height, bool bold, int x, int y) {
@@ -57,7 +62,8 @@ TDovOveruvAvovozIrurid* PlaceStartupSplash(forms::LoadScope& scope, TForm* main,
     f->SetBorderColor(clNone);
     f->SetOpacity(249);
     f->SetPicturePosition(ppBottomCenter);
-    f->Picture()->LoadFromStream(picture.get());
+    SplashBackgroundPicture background = picture.get();
+    f->Picture()->LoadDecoded(background.bytes, std::move(background.image));
     Heading(s->BasicProgramInfo()->ProgramName(), "KORVAN DSP Processor Editor", -29, true, 60, 130);
     Heading(s->BasicProgramInfo()->ProgramVersion(), "V1.0", -19, false, 515, 140);
     TFont* copyright = s->BasicProgramInfo()->CopyRightFont();

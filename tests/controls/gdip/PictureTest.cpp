@@ -195,6 +195,25 @@ TEST(GDIPPictures, EqualBytesAreDecodedOnceAndShared) {
     EXPECT_EQ(thumbs[1]->DecodedImage(), first);
 }
 
+// An image decoded elsewhere (another thread) comes with its bytes: the
+// picture draws that image; bytes some picture already decoded keep the
+// image they have.
+TEST(GDIPPictures, AnImageDecodedElsewhereIsTakenWithItsBytes) {
+    const auto png = PngFile(Swatch(6, 3, kRed, kBlue));
+    auto image = Gdiplus::Image::FromBytes(png);
+    const Gdiplus::Image* given = image.get();
+    TGDIPPicture picture;
+    picture.LoadDecoded(png, std::move(image));
+    EXPECT_TRUE(picture.Data().Decoded());
+    EXPECT_EQ(picture.DecodedImage(), given);
+    EXPECT_EQ(picture.Width(), 6);
+    EXPECT_EQ(picture.Height(), 3);
+
+    TGDIPPicture again;
+    again.LoadDecoded(png, Gdiplus::Image::FromBytes(png));
+    EXPECT_EQ(again.DecodedImage(), given);
+}
+
 // Loading measures without decoding: the pixels come when the size or the
 // image is first wanted. Put off or not, the sizes are those the decoded
 // files give, and bytes that do not decode keep the last size.
