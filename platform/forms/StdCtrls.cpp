@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
@@ -838,6 +839,11 @@ class ComboWidget : public QComboBox {
 public:
     explicit ComboWidget(TComboBox* control) : control_(control) {}
 
+    // An editable box gets its edit field when it first shows or when the
+    // program first needs the field, whichever comes first.
+    bool EditFieldDue() const { return editFieldDue_; }
+    void MakeEditFieldDue() { editFieldDue_ = true; }
+
     void showPopup() override {
         if (!Live() || !control_->CanDropDown())
             return;
@@ -912,10 +918,19 @@ protected:
         QPainter(this).drawImage(0, 0, image);
     }
 
+    void showEvent(QShowEvent* event) override {
+        if (!editFieldDue_ && Live()) {
+            editFieldDue_ = true;
+            Guarded([this] { control_->ApplyEditField(); });
+        }
+        QComboBox::showEvent(event);
+    }
+
 private:
     bool Live() const { return control_ && !control_->HasState(csDestroying); }
     TComboBox* control_;
     bool choosing_ = false;
+    bool editFieldDue_ = false;
 };
 
 } // namespace korvan::forms
@@ -949,9 +964,6 @@ TComboBox::~TComboBox() {
 
 QWidget* TComboBox::CreateWidget() {
     auto* combo = new korvan::forms::ComboWidget(this);
-    combo->setEditable(style_ == csDropDown || style_ == csSimple);
-    if (combo->lineEdit() && !autoComplete_)
-        combo->lineEdit()->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(dropDownCount_);
     // Only the user's choice raises events: `activated` is not emitted
@@ -963,17 +975,46 @@ QWidget* TComboBox::CreateWidget() {
                 UserSelected(index);
             });
     });
-    if (combo->lineEdit())
-        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [this](const QString& text) {
-            Guarded([this, text] {
-                text_ = text.toStdString();
-                itemIndex_ = -1;
-                Change();
-                EditTextChanged();
-            });
-        });
     ApplyLook(combo, *this, true);
     return combo;
+}
+
+void TComboBox::ApplyEditField() {
+    auto* combo = static_cast<korvan::forms::ComboWidget*>(Widget());
+    if (combo->isEditable() == WantsEditField())
+        return;
+    if (WantsEditField() && !combo->EditFieldDue())
+        return;
+    combo->setEditable(WantsEditField());
+    QLineEdit* edit = combo->lineEdit();
+    if (edit == nullptr)
+        return;
+    // Made while the box shows, the field shows with it.
+    if (combo->isVisible())
+        edit->show();
+    if (!autoComplete_)
+        edit->setCompleter(nullptr);
+    edit->setReadOnly(editReadOnly_);
+    QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
+        Guarded([this, text] {
+            text_ = text.toStdString();
+            itemIndex_ = -1;
+            Change();
+            EditTextChanged();
+        });
+    });
+    ShowChoice(itemIndex_ >= 0 ? items_->Get(itemIndex_) : text_);
+}
+
+QLineEdit* TComboBox::EditField() {
+    if (!HandleAllocated() || !WantsEditField())
+        return nullptr;
+    auto* combo = static_cast<korvan::forms::ComboWidget*>(Widget());
+    if (!combo->isEditable()) {
+        combo->MakeEditFieldDue();
+        ApplyEditField();
+    }
+    return combo->lineEdit();
 }
 
 void TComboBox::UserSelected(int index) {
@@ -1052,8 +1093,7 @@ void TComboBox::SetStyle(TComboBoxStyle s) {
     // A window made later takes the style when it is made.
     if (!HandleAllocated())
         return;
-    Native(this)->setEditable(s == csDropDown || s == csSimple);
-    SetAutoComplete(autoComplete_);
+    ApplyEditField();
     ItemsChanged();
 }
 
@@ -1070,6 +1110,7 @@ bool TComboBox::DroppedDown() const {
 }
 
 void TComboBox::SetDroppedDown(bool v) {
+    EditField();
     if (v)
         Native(this)->showPopup();
     else
@@ -1087,26 +1128,24 @@ void TComboBox::CloseUp() {
 }
 
 int TComboBox::SelStart() const {
-    auto* self = const_cast<TComboBox*>(this);
-    QLineEdit* edit = Native(self)->lineEdit();
+    QLineEdit* edit = const_cast<TComboBox*>(this)->EditField();
     if (!edit)
         return 0;
     return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
 }
 
 void TComboBox::SetSelStart(int v) {
-    if (QLineEdit* edit = Native(this)->lineEdit())
+    if (QLineEdit* edit = EditField())
         edit->setCursorPosition(v);
 }
 
 int TComboBox::SelLength() const {
-    auto* self = const_cast<TComboBox*>(this);
-    QLineEdit* edit = Native(self)->lineEdit();
+    QLineEdit* edit = const_cast<TComboBox*>(this)->EditField();
     return edit && edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
 }
 
 void TComboBox::SetSelLength(int v) {
-    QLineEdit* edit = Native(this)->lineEdit();
+    QLineEdit* edit = EditField();
     if (!edit)
         return;
     const int start = SelStart();
@@ -1131,6 +1170,10 @@ void TComboBox::SetAutoComplete(bool v) {
 }
 
 void TComboBox::SetEditReadOnly(bool v) {
+    editReadOnly_ = v;
+    // An edit field made later takes the setting when it is made.
+    if (!HandleAllocated())
+        return;
     if (QLineEdit* edit = Native(this)->lineEdit())
         edit->setReadOnly(v);
 }

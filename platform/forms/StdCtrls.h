@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QLineEdit;
+
 namespace korvan::forms {
 // A windowed control whose window is a widget that draws itself (made by
 // the control's CreateWidget) and draws its own disabled look.
@@ -394,12 +396,20 @@ private:
     void ItemsChanged();
     // The widget shows the chosen item and the text.
     void ShowChoice(const std::string& text);
+    bool WantsEditField() const { return style_ == csDropDown || style_ == csSimple; }
+    // Gives the widget the edit field its style asks for, or takes it
+    // away. A box not yet polished (about to show for the first time) gets
+    // its edit field then: boxes on pages never shown do not pay for it.
+    void ApplyEditField();
+    // The edit field, made now if the style asks for one; null without.
+    QLineEdit* EditField();
     std::unique_ptr<TStringList> items_;
     int itemIndex_ = -1;
     TComboBoxStyle style_ = csDropDown;
     int dropDownCount_ = 8;
     bool syncing_ = false;
     bool autoComplete_ = true;
+    bool editReadOnly_ = false;
     std::string text_;
 };
 

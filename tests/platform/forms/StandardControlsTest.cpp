@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -68,6 +69,47 @@ TEST_F(StandardControls, AProgramSetItemIndexRaisesNoEventButTheUsersChoiceDoes)
     combo->OnMouseWheel = [](TObject*, TShiftState, int, int, int, bool& handled) { handled = true; };
     input.Wheel(combo, 5, 5, 120);
     EXPECT_EQ(combo->ItemIndex(), 2);
+}
+
+// A box with an edit field gets it when it first shows (a box on a page
+// never shown does not pay for it), holding the text and the read-only
+// setting given before; the program's selection calls make it at once.
+// Typing reports the text, also in a box made editable by a later style.
+TEST_F(StandardControls, AComboBoxEditFieldComesWhenItShowsAndReportsTyping) {
+    auto* page = Add<TPanel>(0, 0);
+    page->SetVisible(false);
+    auto* combo = new TComboBox(form.get());
+    combo->SetParent(page);
+    combo->Items()->SetCommaText("a,b,c");
+    combo->SetText("typed");
+    combo->SetEditReadOnly(true);
+    auto* native = static_cast<QComboBox*>(combo->Widget());
+    ShowForm(form.get());
+    EXPECT_EQ(native->lineEdit(), nullptr);
+    page->SetVisible(true);
+    ProcessEvents();
+    ASSERT_NE(native->lineEdit(), nullptr);
+    EXPECT_TRUE(native->lineEdit()->isVisible());
+    EXPECT_EQ(native->lineEdit()->text().toStdString(), "typed");
+    EXPECT_TRUE(native->lineEdit()->isReadOnly());
+
+    auto* hidden = new TComboBox(form.get());
+    hidden->SetParent(form.get());
+    hidden->SetVisible(false);
+    hidden->SetText("abc");
+    hidden->SetSelStart(1);
+    EXPECT_EQ(hidden->SelStart(), 1);
+
+    auto* list = Add<TComboBox>(10, 200);
+    list->SetStyle(csDropDownList);
+    list->Items()->SetCommaText("a,b");
+    ProcessEvents();
+    list->SetStyle(csDropDown);
+    std::vector<std::string> texts;
+    list->OnChange = [&](TObject*) { texts.push_back(list->Text()); };
+    list->SetFocus();
+    input.Type(list, "x");
+    EXPECT_EQ(texts, (std::vector<std::string>{"x"}));
 }
 
 TEST_F(StandardControls, AnEditsMaxLengthLimitsTypingButNotTheProgramsText) {
