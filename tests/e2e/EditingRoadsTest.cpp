@@ -13,7 +13,7 @@ using namespace korvan::test;
 
 namespace {
 
-constexpr int InA = 0, InD = 3, Out1 = 4, Out2 = 5;
+constexpr int InA = 0, InD = 3, Out1 = 4, Out2 = 5, Out3 = 6;
 
 class EditingRoads : public UserRoadsTest {
 protected:
@@ -73,6 +73,31 @@ TEST_F(EditingRoads, APeqBandTypedThenDraggedOnTheCurve) {
     ASSERT_TRUE(Holds(InA));
     EXPECT_GT(dragged.freq, typed.freq);
     EXPECT_GT(dragged.gain, typed.gain);
+}
+
+// A slope picked from its list on a page shown for the first time: the
+// high-pass filter switched on by its bypass button, then its list opened
+// by a click, the keys move to the slope above and Return takes it; the
+// box shows it and the unit holds that filter type.
+TEST_F(EditingRoads, ACrossoverSlopePickedFromItsList) {
+    ASSERT_TRUE(ConnectToUnit());
+    OpenPage("Out3");
+    auto* bypass = Control<TRzBmpButton>("rzbLowCutBypassOut3");
+    if (bypass->Down())
+        input.Click(bypass);
+    ASSERT_FALSE(bypass->Down());
+    auto* slope = Control<TComboBox>("rzcLowCutSlopOut3");
+    const int shown = slope->ItemIndex();
+    ASSERT_GT(shown, 0);
+    input.Click(slope);
+    input.Key(slope, VK_UP);
+    input.Key(slope, VK_RETURN, 0, "\r");
+    ASSERT_TRUE(Holds(Out3));
+    EXPECT_EQ(slope->ItemIndex(), shown - 1);
+    EXPECT_EQ(slope->Text(), slope->Items()->Get(shown - 1));
+    // Slope n of the list is filter type n + 1 (0 is the bypass); the unit
+    // holds the window's channel block.
+    EXPECT_EQ(fmMain->Model().GetCrossover(Out3).hpType, shown);
 }
 
 // Every dynamics value a user can reach, typed on its page: the field shows
