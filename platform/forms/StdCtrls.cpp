@@ -1110,11 +1110,12 @@ bool TComboBox::DroppedDown() const {
 }
 
 void TComboBox::SetDroppedDown(bool v) {
-    EditField();
-    if (v)
+    if (v) {
+        EditField();
         Native(this)->showPopup();
-    else
+    } else {
         Native(this)->hidePopup();
+    }
 }
 
 void TComboBox::DropDown() {
