@@ -6,6 +6,8 @@
 #include "controls/gdip/OfficeImage.h"
 #include "platform/forms/VirtualKeys.h"
 #include "tests/e2e/UserRoadsFixture.h"
+#include "ui/dialogs/FAbout.h"
+#include "ui/dialogs/FExit.h"
 #include "ui/dialogs/FLockSetup.h"
 #include "ui/dialogs/FNetworkSetup.h"
 #include "ui/dialogs/FRs232CodeEnglish.h"
@@ -167,6 +169,44 @@ TEST_F(SetupRoads, ProtocolHelpFromTheHelpMenuShowsItsTables) {
     ClickMenu(fmMain->Rs232Code);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(fmRs232CodeEnglish->Visible());
+}
+
+// About on the menu bar: the window names the program and its version and
+// closes by its OK button.
+TEST_F(SetupRoads, AboutShowsTheProgramAndClosesByOk) {
+    ASSERT_TRUE(ConnectToUnit());
+    std::string program, version;
+    When([] { return Up(fmAbout); },
+         [&] {
+             program = fmAbout->lbProgram->Caption();
+             version = fmAbout->lbVersion->Caption();
+             input.Click(fmAbout->btnOK);
+         });
+    ClickMenu(fmMain->About);
+    EXPECT_EQ(program, "KORVAN Editor");
+    EXPECT_EQ(version, "V1.0");
+    EXPECT_FALSE(fmAbout->Visible());
+    EXPECT_TRUE(fmMain->Connection().Online);
+}
+
+// Closing the main window by its border icon asks first: Cancel keeps the
+// editor on line. File, Exit asks again, and OK closes it for good.
+TEST_F(SetupRoads, LeavingAsksFirstByTheBorderIconAndByFileExit) {
+    ASSERT_TRUE(ConnectToUnit());
+    input.CloseRequest(fmMain);
+    ASSERT_TRUE(pump.RunUntil([] { return Up(fmExit); }));
+    EXPECT_EQ(fmExit->lbExit->Caption(), "Are you sure to quit ?");
+    input.Click(fmExit->btnCancel);
+    EXPECT_FALSE(fmExit->Visible());
+    EXPECT_TRUE(fmMain->Visible());
+    EXPECT_TRUE(fmMain->Connection().Online);
+
+    When([] { return Up(fmExit) && fmExit->Modal(); }, [this] { input.Click(fmExit->btnOK); });
+    ClickMenu(fmMain->Exit);
+    EXPECT_FALSE(fmExit->Visible());
+    EXPECT_FALSE(fmMain->Visible());
+    EXPECT_FALSE(fmMain->Connection().NetLink);
+    EXPECT_TRUE(Application->Terminated());
 }
 
 } // namespace

@@ -10,9 +10,11 @@
 
 #include "tests/support/gui/WindowSystem.h"
 #include "tests/ui/main/MainWindowFixture.h"
+#include "ui/dialogs/FAbout.h"
 #include "ui/dialogs/FChNameList.h"
 #include "ui/dialogs/FChannelName.h"
 #include "ui/dialogs/FCopy.h"
+#include "ui/dialogs/FExit.h"
 #include "ui/dialogs/FLinkSel.h"
 #include "ui/dialogs/FLockSetup.h"
 #include "ui/dialogs/FNetworkSetup.h"
@@ -96,7 +98,8 @@ protected:
     static std::vector<TCustomForm*> RoadWindows() {
         return {fmStoreName,    fmStorePreset, fmRecallPreset, fmLockSetup,   fmNetworkSetup,
                 fmTest,         fmChNameList,  fmChannelName,  fmCopy,        fmLinkSel,
-                fmLockPassWord, fmNetwork,     fmProcess,      fmInformation, fmRs232CodeEnglish};
+                fmLockPassWord, fmNetwork,     fmProcess,      fmInformation, fmRs232CodeEnglish,
+                fmAbout,        fmExit};
     }
 
     static bool HasKeyboard(QWidget* window) {
