@@ -8,7 +8,9 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
+    // An option (--help, say) is no file name: a picture saved under it
+    // would land where the user did not mean.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: korvan-screenshot FILE.png\n");
         return 2;
     }
