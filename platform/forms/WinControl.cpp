@@ -637,29 +637,32 @@ void TWinControl::BuildComposite() {
     building_ = false;
 }
 
-// Each area is composed as the whole picture is, clipped to it: the
-// window's surface (or white), then every child over it, bottom to top.
+// `area` of the window as composing draws it: the window's surface (or
+// white), then every composed child over it, bottom to top.
+void TWinControl::DrawComposed(QPainter& painter, const QRegion& area) {
+    painter.save();
+    painter.setClipRegion(area, Qt::IntersectClip);
+    if (IsPainted()) {
+        painter.drawImage(QPoint(0, 0), Surface());
+    } else {
+        for (const QRect& r : area)
+            painter.fillRect(r, Qt::white);
+    }
+    const TPoint origin = ClientOrigin();
+    for (const ComposedChild& child : parts_->composedChildren) {
+        const QRect place(origin.X + child.left, origin.Y + child.top, child.width, child.height);
+        if (area.intersects(place))
+            painter.drawImage(place.topLeft(), child.control->Surface());
+    }
+    painter.restore();
+}
+
 void TWinControl::RecomposePresentedAreas() {
     const QRegion area = std::exchange(parts_->presented, QRegion()) & parts_->composite.rect();
     if (area.isEmpty())
         return;
     QPainter p(&parts_->composite);
-    p.setClipRegion(area);
-    if (IsPainted()) {
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QPoint(0, 0), Surface());
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    } else {
-        for (const QRect& r : area)
-            p.fillRect(r, Qt::white);
-    }
-    const TPoint origin = ClientOrigin();
-    for (const ComposedChild& child : parts_->composedChildren) {
-        TControl* c = child.control;
-        const QRect place(origin.X + c->Left(), origin.Y + c->Top(), c->Width(), c->Height());
-        if (area.intersects(place))
-            p.drawImage(place.topLeft(), c->Surface());
-    }
+    DrawComposed(p, area);
 }
 
 void TWinControl::PaintWindow(QPainter& painter, const QRect& rect) {
@@ -686,20 +689,7 @@ void TWinControl::PaintWindow(QPainter& painter, const QRect& rect) {
         // Drawn from the surfaces as they are now: what children presented
         // is in them.
         parts_->presented = QRegion();
-        const QRect area = rect & QRect(QPoint(0, 0), QSize(std::max(Width(), 1), std::max(Height(), 1)));
-        if (IsPainted())
-            painter.drawImage(area, *surface_, area);
-        else
-            painter.fillRect(area, Qt::white);
-        const TPoint origin = ClientOrigin();
-        painter.save();
-        painter.setClipRect(area, Qt::IntersectClip);
-        for (const ComposedChild& child : parts_->composedChildren) {
-            const QRect place(origin.X + child.left, origin.Y + child.top, child.width, child.height);
-            if (place.intersects(area))
-                painter.drawImage(place.topLeft(), child.control->Surface());
-        }
-        painter.restore();
+        DrawComposed(painter, rect & QRect(QPoint(0, 0), QSize(std::max(Width(), 1), std::max(Height(), 1))));
         return true;
     };
     if (fromSurfaces())

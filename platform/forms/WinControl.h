@@ -16,6 +16,7 @@
 #include <vector>
 
 class QPainter;
+class QRegion;
 class QRect;
 class QWidget;
 
@@ -124,6 +125,7 @@ protected:
     bool CompositeCurrent(const std::vector<ComposedChild>& children);
     // Composes the areas children presented since the last composition.
     void RecomposePresentedAreas();
+    void DrawComposed(QPainter& painter, const QRegion& area);
 
 private:
     friend class korvan_AlignAccess;
