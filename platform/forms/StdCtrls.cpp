@@ -133,7 +133,7 @@ template <> struct WidgetOf<TButton> { using Type = QPushButton; };
 template <> struct WidgetOf<TCheckBox> { using Type = QCheckBox; };
 template <> struct WidgetOf<TRadioButton> { using Type = QRadioButton; };
 template <> struct WidgetOf<TListBox> { using Type = QListWidget; };
-template <> struct WidgetOf<TComboBox> { using Type = QComboBox; };
+template <> struct WidgetOf<TComboBox> { using Type = korvan::forms::ComboWidget; };
 template <class C> typename WidgetOf<C>::Type* Native(C* control) {
     return static_cast<typename WidgetOf<C>::Type*>(control->Widget());
 }
@@ -980,7 +980,7 @@ QWidget* TComboBox::CreateWidget() {
 }
 
 void TComboBox::ApplyEditField() {
-    auto* combo = static_cast<korvan::forms::ComboWidget*>(Widget());
+    auto* combo = Native(this);
     if (combo->isEditable() == WantsEditField())
         return;
     if (WantsEditField() && !combo->EditFieldDue())
@@ -1009,7 +1009,7 @@ void TComboBox::ApplyEditField() {
 QLineEdit* TComboBox::EditField() {
     if (!HandleAllocated() || !WantsEditField())
         return nullptr;
-    auto* combo = static_cast<korvan::forms::ComboWidget*>(Widget());
+    auto* combo = Native(this);
     if (!combo->isEditable()) {
         combo->MakeEditFieldDue();
         ApplyEditField();

@@ -31,21 +31,16 @@ std::unique_ptr<Image> Image::FromBytes(korvan::gfx::ByteView b) {
 }
 
 bool Image::HasAlpha() const {
-    // The held image is ARGB32 (the constructors convert): its lines are
-    // read directly, a picture's worth of pixel() calls costs milliseconds.
-    if (image_.format() == QImage::Format_ARGB32) {
-        for (int y = 0; y < image_.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-            for (int x = 0; x < image_.width(); ++x)
-                if (qAlpha(line[x]) != 255)
-                    return true;
-        }
-        return false;
-    }
-    for (int y = 0; y < image_.height(); ++y)
-        for (int x = 0; x < image_.width(); ++x)
-            if (qAlpha(image_.pixel(x, y)) != 255)
+    // Read by lines: a picture's worth of pixel() calls costs milliseconds.
+    // The held image is ARGB32 already (the constructors convert).
+    const QImage argb =
+        image_.format() == QImage::Format_ARGB32 ? image_ : image_.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
                 return true;
+    }
     return false;
 }
 

@@ -227,28 +227,27 @@ void ComputeResponse(PlotSection& section) {
     const bool flat = section.Type == 10 || !DesignBiquad(section, c);
     if (flat || (section.PhaseMode == 0 && c.b0 == c.a0 && c.b1 == c.a1 && c.b2 == c.a2)) {
         section.Response.SetZero();
-        section.Computed = DesignOf(section);
-        return;
-    }
-    const auto& grid = korvan::curves::Grid();
-    double* response = section.Response.data();
-    for (int k = 0; k < korvan::curves::CurvePointCount; ++k) {
-        const korvan::curves::GridPoint& g = grid[static_cast<std::size_t>(k)];
-        Complex a{c.a0, 0.0};
-        ComplexAdd(a, a, {c.a1 * g.Cos1, c.a1 * g.Sin1});
-        ComplexAdd(a, a, {c.a2 * g.Cos2, c.a2 * g.Sin2});
-        Complex b{c.b0, 0.0};
-        ComplexAdd(b, b, {c.b1 * g.Cos1, c.b1 * g.Sin1});
-        ComplexAdd(b, b, {c.b2 * g.Cos2, c.b2 * g.Sin2});
-        double& out = response[k];
-        if (section.PhaseMode == 0) {
-            // -20 log10(|A| / |B|), taken as 10 log10 of the squared ratio
-            // through the natural logarithm, which is the faster one.
-            out = DbPerNeper * std::log((b.Re * b.Re + b.Im * b.Im) / (a.Re * a.Re + a.Im * a.Im));
-        } else {
-            const double p =
-                -std::atan((a.Im * b.Re - a.Re * b.Im) / (a.Re * b.Re + a.Im * b.Im)) * PhaseUnitsPerRadian;
-            out = CorrectPhase(section, g.Frequency, p);
+    } else {
+        const auto& grid = korvan::curves::Grid();
+        double* response = section.Response.data();
+        for (int k = 0; k < korvan::curves::CurvePointCount; ++k) {
+            const korvan::curves::GridPoint& g = grid[static_cast<std::size_t>(k)];
+            Complex a{c.a0, 0.0};
+            ComplexAdd(a, a, {c.a1 * g.Cos1, c.a1 * g.Sin1});
+            ComplexAdd(a, a, {c.a2 * g.Cos2, c.a2 * g.Sin2});
+            Complex b{c.b0, 0.0};
+            ComplexAdd(b, b, {c.b1 * g.Cos1, c.b1 * g.Sin1});
+            ComplexAdd(b, b, {c.b2 * g.Cos2, c.b2 * g.Sin2});
+            double& out = response[k];
+            if (section.PhaseMode == 0) {
+                // -20 log10(|A| / |B|), taken as 10 log10 of the squared ratio
+                // through the natural logarithm, which is the faster one.
+                out = DbPerNeper * std::log((b.Re * b.Re + b.Im * b.Im) / (a.Re * a.Re + a.Im * a.Im));
+            } else {
+                const double p = -std::atan((a.Im * b.Re - a.Re * b.Im) / (a.Re * b.Re + a.Im * b.Im)) *
+                                 PhaseUnitsPerRadian;
+                out = CorrectPhase(section, g.Frequency, p);
+            }
         }
     }
     section.Computed = DesignOf(section);

@@ -11,7 +11,18 @@ namespace {
 
 using korvan::testing::RaisedMessage;
 
-class PlotChannelCustomTest : public ::testing::Test, public korvan::testing::ChannelFixture {};
+class PlotChannelCustomTest : public ::testing::Test, public korvan::testing::ChannelFixture {
+protected:
+    // Both axes scale to take in new values; the first value only aligns.
+    void TrackBothAxes() {
+        for (TiPlotAxis* axis :
+             {static_cast<TiPlotAxis*>(xAxis.get()), static_cast<TiPlotAxis*>(yAxis.get())}) {
+            axis->SetTrackingStyle(iptsScaleMinMax);
+            axis->SetTrackingAlignFirstStyle(ipafsNone);
+            axis->SetTrackingEnabled(true);
+        }
+    }
+};
 
 TEST_F(PlotChannelCustomTest, NewChannelDefaults) {
     auto channel = MakeOn<TiXYPlotChannel>();
@@ -161,11 +172,7 @@ TEST_F(PlotChannelCustomTest, AxesAreFoundByNameAndForgottenOnRemoveAndRename) {
 
 TEST_F(PlotChannelCustomTest, TrackingFeedsXAlwaysAndYOnlyForValidPoints) {
     auto channel = MakeChannel();
-    for (TiPlotAxis* axis : {static_cast<TiPlotAxis*>(xAxis.get()), static_cast<TiPlotAxis*>(yAxis.get())}) {
-        axis->SetTrackingStyle(iptsScaleMinMax);
-        axis->SetTrackingAlignFirstStyle(ipafsNone);
-        axis->SetTrackingEnabled(true);
-    }
+    TrackBothAxes();
     channel->AddXY(0, 0);
     channel->AddXY(200, 300);
     EXPECT_GE(xAxis->Max(), 200);
@@ -179,11 +186,7 @@ TEST_F(PlotChannelCustomTest, TrackingFeedsXAlwaysAndYOnlyForValidPoints) {
 // sides, and a null point (which draws no marker) feeds neither axis.
 TEST_F(PlotChannelCustomTest, TrackingWithMarkersShownTakesInTheMarkers) {
     auto channel = MakeChannel();
-    for (TiPlotAxis* axis : {static_cast<TiPlotAxis*>(xAxis.get()), static_cast<TiPlotAxis*>(yAxis.get())}) {
-        axis->SetTrackingStyle(iptsScaleMinMax);
-        axis->SetTrackingAlignFirstStyle(ipafsNone);
-        axis->SetTrackingEnabled(true);
-    }
+    TrackBothAxes();
     channel->AddXY(0, 0); // the first value only aligns
     channel->SetMarkersVisible(true);
     channel->SetMarkersSize(5);
