@@ -6,6 +6,8 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/text/Exception.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
@@ -566,6 +568,9 @@ const TClassInfo& TScrollBox::StaticClassInfo() {
 
 struct TScrollBox::BarWindows {
     QPointer<QScrollBar> horz, vert;
+    // The square between the two bars, in the button face colour, over
+    // the content as the bars are: no child shows through it.
+    QPointer<QWidget> corner;
 };
 
 TScrollBox::TScrollBox(TComponent* owner)
@@ -674,6 +679,7 @@ bool TScrollBox::UpdateScrollBars() {
     if (HandleAllocated()) {
         PlaceBar(*horz_, Bounds(0, client.Height(), client.Width(), kScrollBarSize));
         PlaceBar(*vert_, Bounds(client.Width(), 0, kScrollBarSize, client.Height()));
+        PlaceCorner(Bounds(client.Width(), client.Height(), kScrollBarSize, kScrollBarSize), showH && showV);
     }
     updatingBars_ = false;
     return ClientRect() != before;
@@ -698,6 +704,22 @@ void TScrollBox::PlaceBar(TControlScrollBar& bar, const TRect& where) {
     window->setValue(bar.position_);
     window->setVisible(bar.shown_);
     window->raise();
+}
+
+void TScrollBox::PlaceCorner(const TRect& where, bool shown) {
+    QPointer<QWidget>& corner = barWindows_->corner;
+    if (!corner) {
+        if (!shown)
+            return;
+        corner = new QWidget(Widget());
+        corner->setAutoFillBackground(true);
+        QPalette palette = corner->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(korvan::gfx::ToQRgb(clBtnFace)));
+        corner->setPalette(palette);
+    }
+    corner->setGeometry(korvan::forms::ToQRect(where));
+    corner->setVisible(shown);
+    corner->raise();
 }
 
 void TScrollBox::ScrollBy(int dx, int dy) {

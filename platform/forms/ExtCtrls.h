@@ -187,6 +187,7 @@ private:
     // True when the client area changed.
     bool UpdateScrollBars();
     void PlaceBar(TControlScrollBar& bar, const TRect& where);
+    void PlaceCorner(const TRect& where, bool shown);
     TPoint scroll_;
     std::unique_ptr<TControlScrollBar> horz_, vert_;
     // The bars' windows.

@@ -264,7 +264,18 @@ TEST_F(StandardControls, ScrollBoxShowsTheBarsItsContentNeeds) {
     EXPECT_TRUE(horz->IsScrollBarVisible());
     EXPECT_EQ(box->ClientRect(), Rect(0, 0, 83, 83));
     EXPECT_EQ(vert->MaxPosition(), 200 - 83);
-    korvan::testing::SavePng(korvan::testing::Grab(box), "scroll_box_both_bars");
+    // The square between the bars hides what lies under it.
+    panel->SetColor(clRed);
+    const int scrolled = vert->Position();
+    vert->SetPosition(65);
+    ASSERT_LT(panel->Top(), 90);
+    ASSERT_GT(panel->Top() + panel->Height(), 100);
+    const QImage both = korvan::testing::Grab(box);
+    for (int y = 83; y < 100; ++y)
+        for (int x = 83; x < 100; ++x)
+            ASSERT_EQ(both.pixel(x, y), korvan::gfx::ToQRgb(clBtnFace)) << x << ", " << y;
+    korvan::testing::SavePng(both, "scroll_box_both_bars");
+    vert->SetPosition(scrolled);
     // Content that fits: the bars go and the content scrolls back.
     panel->SetBounds(10, 10, 20, 20);
     EXPECT_FALSE(vert->IsScrollBarVisible());
