@@ -93,7 +93,9 @@ private:
 
     int angle_ = 0;
     TColor blinkColor_ = clHighlight;
-    TBlinkState blinkState_ = bsOff; // the font colour shows until the first on phase
+    // On from the start, though the font colour shows until the shared
+    // list's first on phase sets the blink colour.
+    TBlinkState blinkState_ = bsOn;
     bool blinking_ = false;
     int bevelWidth_ = 1;
     int borderWidth_ = 0;

@@ -257,8 +257,12 @@ TEST_F(Label, TheBlinkColourShowsInTheOnPhaseForIntervalOn) {
     struct Step {
         int advance;
         TColor shown; // by both blinking labels
+        TBlinkState state;
     };
-    const Step steps[] = {{499, clBlack}, {1, clRed}, {199, clRed}, {1, clBlack}, {499, clBlack}, {1, clRed}};
+    // A label starts in the on state, showing its font colour until the
+    // list's first on phase.
+    const Step steps[] = {{499, clBlack, bsOn}, {1, clRed, bsOn},      {199, clRed, bsOn},
+                          {1, clBlack, bsOff},  {499, clBlack, bsOff}, {1, clRed, bsOn}};
     int at = 0;
     for (const Step& s : steps) {
         AdvanceTimers(s.advance);
@@ -266,7 +270,7 @@ TEST_F(Label, TheBlinkColourShowsInTheOnPhaseForIntervalOn) {
         SCOPED_TRACE(testing::Message() << "at " << at << " ms");
         EXPECT_EQ(a->CurrentColor(), s.shown);
         EXPECT_EQ(b->CurrentColor(), s.shown);
-        EXPECT_EQ(a->BlinkState(), s.shown == clRed ? bsOn : bsOff);
+        EXPECT_EQ(a->BlinkState(), s.state);
         EXPECT_EQ(still->CurrentColor(), clBlack);
         ProcessEvents();
         EXPECT_TRUE(Colours(Grab(b)).count(s.shown));
