@@ -26,7 +26,8 @@ bitmap buttons' up, hot (under the mouse) and down faces, light so that the
 buttons' black captions read on them, with olive corners; the background
 strip stretched over a whole window, light from top to bottom; and the
 message boxes' icons at the left of their frames, drawn on olive, which an
-image leaves see-through.
+image leaves see-through; dialog-column-head.png is the strip stretched
+behind each column title of the link window's dark grids, lit at the top.
 
 Run it from anywhere after changing a style; it rewrites its outputs. It
 needs python3-pil.
@@ -213,6 +214,8 @@ def main():
         dialog_button(state).save(os.path.join(HERE, f"dialog-button-{state}.png"), optimize=True)
     dialog_base = base(8, 256, (240, 242, 246), (192, 198, 210), False)
     dialog_base.save(os.path.join(HERE, "dialog-base.png"), optimize=True)
+    column_head = base(8, 20, (118, 118, 118), (50, 50, 50), False)
+    column_head.save(os.path.join(HERE, "dialog-column-head.png"), optimize=True)
     for kind in ("info", "question"):
         icon(kind).save(os.path.join(HERE, f"icon-{kind}.png"), optimize=True)
 

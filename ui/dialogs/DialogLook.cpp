@@ -33,6 +33,12 @@ void ShowBackground(TImage& image) {
     image.Invalidate();
 }
 
+void ShowColumnHead(TImage& image) {
+    image.Picture().Bitmap().Image() = Picture("dialog-column-head");
+    image.SetStretch(true);
+    image.Invalidate();
+}
+
 void ShowIcon(TImage& image, DialogIcon icon) {
     TBitmap& bitmap = image.Picture().Bitmap();
     bitmap.Image() = Picture(icon == DialogIcon::Information ? "icon-info" : "icon-question");
@@ -43,6 +49,8 @@ void ShowIcon(TImage& image, DialogIcon icon) {
 
 void ShowButtonFaces(TRzBmpButton& button) {
     button.SetButtonSize(bszStretchToButton);
+    // No focus frame across the caption: the faces are the whole look.
+    button.SetShowFocus(false);
     // Assigning the image itself shares its pixels.
     button.Bitmaps()->Up()->Image() = Picture("dialog-button-up");
     button.Bitmaps()->Hot()->Image() = Picture("dialog-button-hot");

@@ -13,9 +13,11 @@ enum class DialogIcon { Information, Question };
 
 // The background picture, stretched over the image.
 void ShowBackground(TImage& image);
+// The plate behind a column title of a dark grid, stretched over the image.
+void ShowColumnHead(TImage& image);
 // The icon, see-through around its disc.
 void ShowIcon(TImage& image, DialogIcon icon);
-// The button's faces, stretched to the button.
+// The button's faces, stretched to the button, and no focus frame.
 void ShowButtonFaces(TRzBmpButton& button);
 
 } // namespace korvan::dialogs

@@ -2,9 +2,11 @@
 
 #include "device/model/LUnitControl.h"
 #include "device/model/PresetImage.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/gfx/Pictures.h"
 #include "resources/faces/FacePictures.h"
 #include "ui/dialogs/ChannelNameText.h"
+#include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/ModalWindows.h"
 
 #include <string>
@@ -40,6 +42,8 @@ void ApplyFaces(TRzBmpButton& button) {
         return bitmaps;
     }();
     button.SetButtonSize(bszStretchToButton);
+    // No focus frame across the caption, as on the main window.
+    button.SetShowFocus(false);
     button.Bitmaps()->Up()->Assign(faces[0]);
     button.Bitmaps()->Down()->Assign(faces[1]);
 }
@@ -86,10 +90,16 @@ void TfmLinkSel::BuildGrid(korvan::forms::LoadScope& scope, TRzGroupBox* grid, i
     grid->Font().SetColor(clWhite);
     const std::string kind = first == 0 ? "In" : "Out";
     for (int c = 0; c < count; ++c) {
-        auto* title = scope.Place<TLabel>(grid, "lbLinkSel" + korvan::ChannelTitle(first + c),
-                                          6 + c * columnWidth, 4, columnWidth - 6, TitleHeight - 6);
+        // Each title stands on its column's picture, which lines up with
+        // the column's buttons below.
+        auto* head = scope.Place<TImage>(grid, "imLinkSel" + korvan::ChannelTitle(first + c),
+                                         6 + c * columnWidth, 2, columnWidth - 6, TitleHeight - 4);
+        korvan::dialogs::ShowColumnHead(*head);
+        auto* title = scope.Place<TLabel>(grid, "lbLinkSel" + korvan::ChannelTitle(first + c), head->Left(),
+                                          head->Top(), head->Width(), head->Height());
         title->SetAutoSize(false);
         title->SetAlignment(taCenter);
+        title->SetLayout(tlCenter);
         title->SetTransparent(true);
         title->SetCaption(korvan::ChannelTitle(first + c));
     }

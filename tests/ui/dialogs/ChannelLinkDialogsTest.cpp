@@ -1,6 +1,7 @@
 // The link window's grid (its cascade, Set and Exit) and the channel copy,
 // name and name-list windows, over the recording host.
 
+#include "platform/forms/ExtCtrls.h"
 #include "tests/ui/dialogs/DialogTest.h"
 #include "ui/dialogs/FChNameList.h"
 #include "ui/dialogs/FChannelName.h"
@@ -61,6 +62,53 @@ TEST_F(LinkSelTest, GridHoldsOneButtonPerChannelUpToItselfWithTheDiagonalDown) {
     EXPECT_TRUE(Button("rzb1LinkOut1")->Down());
     EXPECT_FALSE(dialog->HasChanges());
     korvan::testing::SavePng(korvan::testing::Grab(dialog.get()), "link-dialog-default");
+}
+
+// Each column title stands on its column's picture, which lines up with
+// the column's buttons; no button draws a focus frame over its caption.
+TEST_F(LinkSelTest, ColumnTitlesStandOnTheirPicturesAndNoButtonShowsAFocusFrame) {
+    const std::vector<std::string> titles = {"InA",  "InB",  "InC",  "InD",  "Out1", "Out2",
+                                             "Out3", "Out4", "Out5", "Out6", "Out7", "Out8"};
+    for (std::size_t ch = 0; ch < titles.size(); ++ch) {
+        SCOPED_TRACE(titles[ch]);
+        auto* title = Find<TLabel>(dialog.get(), "lbLinkSel" + titles[ch]);
+        auto* head = Find<TImage>(dialog.get(), "imLinkSel" + titles[ch]);
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->Parent(), title->Parent());
+        EXPECT_FALSE(head->Picture().Bitmap().Empty());
+        EXPECT_TRUE(head->Stretch());
+        // Under the title, as wide as the column's buttons.
+        const TWinControl& grid = *title->Parent();
+        int headAt = -1, titleAt = -1;
+        for (int i = 0; i < grid.ControlCount(); ++i) {
+            headAt = grid.Controls(i) == head ? i : headAt;
+            titleAt = grid.Controls(i) == title ? i : titleAt;
+        }
+        EXPECT_LT(headAt, titleAt);
+        EXPECT_EQ(head->Left(), title->Left());
+        EXPECT_EQ(head->Width(), title->Width());
+        EXPECT_LE(head->Top(), title->Top());
+        const int ownRow = int(ch);
+        TRzBmpButton* button = dialog->LinkButton(ownRow, ownRow);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->ClientToParent(TPoint{0, 0}, &grid).X, head->Left());
+        // Drawn: the picture's lit top, not the grid's plain colour, shows
+        // beside the title's text.
+        const QImage picture = korvan::testing::Grab(head);
+        EXPECT_NE(picture.pixel(1, 1), picture.pixel(1, picture.height() - 2));
+        EXPECT_NE(picture.pixel(1, 1), qRgb(0x40, 0x40, 0x40));
+    }
+    for (TRzBmpButton* button : {dialog->bnSet, dialog->bnExit, dialog->LinkButton(5, 4)}) {
+        SCOPED_TRACE(button->Name());
+        EXPECT_FALSE(button->ShowFocus());
+        const QImage plain = korvan::testing::Grab(button);
+        button->SetFocus();
+        ProcessEvents();
+        ASSERT_TRUE(button->Focused());
+        EXPECT_TRUE(korvan::testing::Grab(button) == plain);
+    }
+    korvan::testing::SavePng(korvan::testing::Grab(dialog.get()), "link-dialog-titles");
 }
 
 TEST_F(LinkSelTest, AMemberCannotBeJoinedAndHandsBackTheRowsThatHadJoinedIt) {

@@ -157,6 +157,7 @@ TEST_F(DialogLooksTest, EveryDialogHasItsPicturesControlByControl) {
                 EXPECT_TRUE(Distinct(*faces.Up(), *faces.Hot()));
                 EXPECT_TRUE(Distinct(*faces.Up(), *faces.Down()));
                 EXPECT_EQ(button->ButtonSize(), bszStretchToButton);
+                EXPECT_FALSE(button->ShowFocus());
                 break;
             }
             case Look::Background: {
@@ -182,6 +183,30 @@ TEST_F(DialogLooksTest, EveryDialogHasItsPicturesControlByControl) {
             }
             }
         }
+        dialog.reset();
+    }
+}
+
+// A focused button looks as it does without the focus: no dotted frame
+// cuts through its caption.
+TEST_F(DialogLooksTest, NoButtonDrawsAFocusFrameAcrossItsCaption) {
+    for (const DialogCase& c : Dialogs()) {
+        SCOPED_TRACE(c.name);
+        Build(c);
+        ShowForm(dialog.get());
+        for (const Expected& e : c.controls) {
+            if (e.look != Look::Button)
+                continue;
+            SCOPED_TRACE(e.control);
+            auto* button = Named<TRzBmpButton>(e.control);
+            ASSERT_NE(button, nullptr);
+            const QImage plain = korvan::testing::Grab(button);
+            button->SetFocus();
+            ProcessEvents();
+            ASSERT_TRUE(button->Focused());
+            EXPECT_TRUE(korvan::testing::Grab(button) == plain);
+        }
+        korvan::testing::SavePng(korvan::testing::Grab(dialog.get()), std::string("focused-") + c.name);
         dialog.reset();
     }
 }

@@ -3,6 +3,7 @@
 // control, and close-up pictures of each kept as test output.
 
 #include "controls/gdip/CurvyControls.h"
+#include "controls/panels/BmpButton.h"
 #include "controls/panels/ComboBox.h"
 #include "controls/panels/DemoButton.h"
 #include "controls/panels/Label.h"
@@ -19,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 
@@ -63,6 +67,27 @@ int CountPixels(const QImage& image, QRgb colour, int fromX = 0) {
         for (int x = fromX; x < image.width(); ++x)
             n += image.pixel(x, y) == colour ? 1 : 0;
     return n;
+}
+
+// Pixels within `tolerance` of `colour` in each of red, green and blue:
+// antialiased text reaches its colour only in part of its strokes.
+int CountNear(const QImage& image, QRgb colour, int tolerance = 24) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(colour)) <= tolerance &&
+                         std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
+                         std::abs(qBlue(p) - qBlue(colour)) <= tolerance
+                     ? 1
+                     : 0;
+        }
+    return n;
+}
+
+QRgb Rgb(TColor colour) {
+    const auto rgb = ColorToRGB(colour);
+    return qRgb(int(rgb & 0xFF), int(rgb >> 8 & 0xFF), int(rgb >> 16 & 0xFF));
 }
 
 TEST_F(FormFamilyLooksTest, EveryFaderDrawsAThinGrooveAndItsThumbOnly) {
@@ -220,20 +245,48 @@ TEST_F(FormFamilyLooksTest, PackControlsHaveTheirStoredLook) {
     }
     EXPECT_EQ(lists, 24);
 
-    // The LED switches: olive off, yellow on, flat on black, 16 high (the
-    // PEQ bypass switches keep their own colour and height).
+    // The LED switches: olive off, yellow on, flat on black, 16 high, 47
+    // wide (the show-all switches 118), each caption in the curve colour of
+    // the channel that the switch names (its Tag).
+    int leds = 0;
     for (TVrPowerButton* button : All<TVrPowerButton>()) {
+        ++leds;
         SCOPED_TRACE(button->Name());
         EXPECT_EQ(button->Palette()->Low(), clOlive);
         EXPECT_EQ(button->Palette()->High(), clYellow);
         EXPECT_EQ(button->BevelWidth(), 0);
         EXPECT_EQ(button->OutlineWidth(), 0);
-        if (!StartsWith(button->Name(), "vrbEqBypass")) {
-            EXPECT_EQ(button->Color(), clBlack);
-            EXPECT_EQ(button->Height(), 16);
-            EXPECT_EQ(button->Font().Name(), "Tahoma");
-            EXPECT_EQ(button->Font().Height(), -11);
-        }
+        EXPECT_EQ(button->Color(), clBlack);
+        EXPECT_EQ(button->Height(), 16);
+        EXPECT_EQ(button->Width(), StartsWith(button->Name(), "vrbEqShowAll") ? 118 : 47);
+        EXPECT_EQ(button->Font().Name(), "Tahoma");
+        EXPECT_EQ(button->Font().Height(), -11);
+        EXPECT_EQ(button->Font().Color(), mainform::OverlayColour(button->Tag()));
+    }
+    EXPECT_EQ(leds, 92);
+    // Drawn: the caption right of the LED in its channel's colour, none of
+    // it white.
+    struct Caption {
+        const char* page;
+        const char* name;
+        QRgb colour;
+    };
+    for (const Caption& c :
+         {Caption{"InA", "vrbShowCInA", qRgb(0, 128, 128)}, Caption{"Out2", "vrbShow1Out2", qRgb(255, 0, 0)},
+          Caption{"Gain", "vrbShow6Gain", qRgb(0, 255, 255)},
+          Caption{"Out4", "vrbEqShowAllOut4", qRgb(0, 0, 255)}}) {
+        SCOPED_TRACE(c.name);
+        input.Click(C(std::string("rzbMenu") + c.page));
+        TControl* button = C(c.name);
+        const QImage image = korvan::testing::Grab(button);
+        EXPECT_GT(CountNear(image, c.colour), 3);
+        Keep(button, std::string("look-led-caption-") + c.name);
+        // The LED's lit ring is all the white there is.
+        const std::string caption = button->Caption();
+        button->SetCaption("");
+        EXPECT_EQ(CountNear(image, qRgb(255, 255, 255)),
+                  CountNear(korvan::testing::Grab(button), qRgb(255, 255, 255)));
+        button->SetCaption(caption);
     }
     auto* show = dynamic_cast<TVrPowerButton*>(C("vrbShowBInA"));
     ASSERT_NE(show, nullptr);
@@ -247,15 +300,16 @@ TEST_F(FormFamilyLooksTest, PackControlsHaveTheirStoredLook) {
     EXPECT_GT(CountPixels(on, qRgb(255, 255, 0)), 0);
     Keep(show, "look-led-on");
 
-    // The flat reset buttons.
-    int resets = 0;
+    // The flat reset and bypass buttons, on every channel display and
+    // every graphic-EQ display.
+    int flat = 0;
     for (TVrDemoButton* button : All<TVrDemoButton>()) {
-        if (!StartsWith(button->Name(), "vrbEqReset"))
-            continue;
-        ++resets;
+        ++flat;
         SCOPED_TRACE(button->Name());
+        EXPECT_TRUE(StartsWith(button->Name(), "vrbEqReset") || StartsWith(button->Name(), "vrbEqBypass"));
         EXPECT_EQ(button->Width(), 65);
         EXPECT_EQ(button->Height(), 17);
+        EXPECT_EQ(button->Top(), 3);
         EXPECT_EQ(button->Color(), clBlack);
         EXPECT_EQ(button->BevelWidth(), 1);
         for (TFont* font : {button->FontEnter(), button->FontLeave()}) {
@@ -264,8 +318,155 @@ TEST_F(FormFamilyLooksTest, PackControlsHaveTheirStoredLook) {
             EXPECT_EQ(font->Color(), clActiveBorder);
         }
     }
-    EXPECT_EQ(resets, 16);
-    Keep(C("vrbEqResetInA"), "look-reset");
+    EXPECT_EQ(flat, 32);
+    // Drawn: black inside the bevel, the caption light grey, none white.
+    input.Click(C("rzbMenuOut5"));
+    for (const char* name : {"vrbEqBypassOut5", "vrbEqResetOut5"}) {
+        SCOPED_TRACE(name);
+        TControl* button = C(name);
+        const QImage image = korvan::testing::Grab(button);
+        EXPECT_EQ(image.pixel(2, 2), qRgb(0, 0, 0));
+        EXPECT_GT(CountNear(image, Rgb(clActiveBorder)), 3);
+        // The bevel's light edge is all the white there is.
+        const std::string caption = button->Caption();
+        button->SetCaption("");
+        EXPECT_EQ(CountNear(image, qRgb(255, 255, 255), 8),
+                  CountNear(korvan::testing::Grab(button), qRgb(255, 255, 255), 8));
+        button->SetCaption(caption);
+    }
+    Keep(C("vrbEqResetOut5"), "look-reset");
+    Keep(C("vrbEqBypassOut5"), "look-bypass");
+}
+
+// No bitmap button of the window draws a focus frame: a focused button
+// looks as it does without the focus.
+TEST_F(FormFamilyLooksTest, NoBitmapButtonDrawsAFocusFrame) {
+    int buttons = 0;
+    for (TRzBmpButton* button : All<TRzBmpButton>()) {
+        ++buttons;
+        EXPECT_FALSE(button->ShowFocus()) << button->Name();
+    }
+    EXPECT_GT(buttons, 200);
+    for (const char* name : {"rzbMenuMatrix", "rzbMenuInA", "rzbMenuLink", "bRecall", "rzbMuteBackupInA"}) {
+        SCOPED_TRACE(name);
+        auto* button = dynamic_cast<TRzBmpButton*>(C(name));
+        ASSERT_NE(button, nullptr);
+        const QImage plain = korvan::testing::Grab(button);
+        button->SetFocus();
+        ProcessEvents();
+        ASSERT_TRUE(button->Focused());
+        EXPECT_TRUE(korvan::testing::Grab(button) == plain);
+        Keep(button, std::string("look-focused-") + name);
+    }
+}
+
+// The dynamics pages' edits and up-downs, and the routing page's mix-gain
+// up-downs, at their stored places; the longest text of each edit fits its
+// inner field.
+TEST_F(FormFamilyLooksTest, DynamicsAndMixGainEntriesStandAtTheirStoredPlaces) {
+    // Every text an edit shows, by the edit's kind.
+    std::vector<std::string> ratios = {"Limit"};
+    for (const char* r : {"1.0", "1.1", "1.3", "1.5", "1.7", "2.0", "2.5", "3.0", "3.5", "4.0", "5.0", "6.0",
+                          "8.0", "10", "20"})
+        ratios.push_back(std::string("1:") + r);
+    std::vector<std::string> knees;
+    for (int k = 0; k <= 12; ++k)
+        knees.push_back(std::to_string(k) + "dB");
+    const std::vector<std::string> levels = {"-90.0dB", "-88.8dB", "+20.0dB", "+ 0.0dB"};
+    const std::vector<std::string> times = {"999ms", "3000ms", "1888ms"};
+    const std::vector<std::string> mixes = {"-60.0dB", "-20.5dB", "+0.0dB"};
+    struct Place {
+        const char* name;
+        int left, top, width;
+        const std::vector<std::string>* texts = nullptr;
+    };
+    const Place places[] = {
+        // Fader boxes at (6, 27), (68, 27), (6, 148), (68, 148): the edit
+        // centred, 56 wide (a threshold's 60), 86 down the box (212 down
+        // the limiter threshold's).
+        {"cvdCompThresholdOut1", 6, 113, 60, &levels},
+        {"cvdCompAttackOut3", 70, 113, 56, &times},
+        {"cvdCompReleaseOut8", 70, 234, 56, &times},
+        {"cvdLimitThresholdOut2", 6, 239, 60, &levels},
+        {"cvdLimitReleaseOut5", 70, 234, 56, &times},
+        {"cvdGateThresholdInA", 6, 113, 60, &levels},
+        {"cvdGateHoldInD", 8, 234, 56, &times},
+        // Up-down boxes at (6, 150) and (6, 210): the edit 42 wide, the
+        // up-down beside it.
+        {"cvdCompRatioOut1", 8, 168, 42, &ratios},
+        {"udCompRatioOut1", 50, 168, 16},
+        {"cvdCompKneeOut4", 8, 228, 42, &knees},
+        {"udCompKneeOut4", 50, 228, 16},
+        {"cvdLimitKneeOut7", 2, 18, 42, &knees},
+        {"udLimitKneeOut7", 44, 18, 16},
+        // The routing rows: the edit at 55, the up-down at 105 (106 for
+        // the first column's first).
+        {"cvdAMatrixOut1", 55, 54, 55, &mixes},
+        {"udMixGainAOut1", 106, 54, 16},
+        {"udMixGainBOut1", 105, 107, 16},
+        {"udMixGainDOut8", 105, 214, 16},
+        {"udMixGainCOut4", 105, 160, 16},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        TControl* control = C(p.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->BoundsRect(), TRect(p.left, p.top, p.left + p.width, p.top + 24));
+        if (p.texts == nullptr)
+            continue;
+        auto* edit = dynamic_cast<TCurvyEdit*>(control);
+        ASSERT_NE(edit, nullptr);
+        // The inner field keeps 2 pixels clear at each side of its text.
+        const QFontMetrics metrics(edit->Edit()->Widget()->font());
+        for (const std::string& text : *p.texts)
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), edit->Edit()->Width() - 4)
+                << text;
+    }
+    input.Click(C("rzbMenuComp"));
+    Keep(C("rzgCompOut1"), "look-comp-column");
+    input.Click(C("rzbMenuMatrix"));
+    Keep(C("rzgMatrixOut1"), "look-matrix-column");
+}
+
+// The transfer plots' marker point keeps the marker it was added with: a
+// circle of half-size 5 drawn in the marker colour.
+TEST_F(FormFamilyLooksTest, TheTransferPlotsMarkerKeepsItsOwnMarker) {
+    input.Click(C("rzbMenuGate"));
+    for (const char* name : {"ipComp", "ipLimit", "ipGate"}) {
+        SCOPED_TRACE(name);
+        auto* plot = dynamic_cast<TiXYPlot*>(C(name));
+        ASSERT_NE(plot, nullptr);
+        EXPECT_FALSE(plot->Channel(0)->MarkersAllowIndividual());
+        TiXYPlotChannel& marker = *plot->Channel(1);
+        EXPECT_TRUE(marker.MarkersAllowIndividual());
+        EXPECT_TRUE(marker.MarkersVisible());
+        EXPECT_EQ(marker.MarkersSize(), 5);
+        EXPECT_EQ(marker.MarkersPenWidth(), 3);
+    }
+    const QImage gate = korvan::testing::Grab(C("ipGate"));
+    EXPECT_GT(CountNear(gate, Rgb(TColor(8421631)), 2), 20);
+}
+
+// Three edits store the hint "8", shown in grey while they are empty.
+TEST_F(FormFamilyLooksTest, ThreeGateEditsShowTheirStoredHintWhenEmpty) {
+    int hinted = 0;
+    for (TCurvyEdit* edit : All<TCurvyEdit>())
+        if (!edit->TextHint().empty()) {
+            ++hinted;
+            EXPECT_EQ(edit->TextHint(), "8") << edit->Name();
+            EXPECT_TRUE(StartsWith(edit->Name(), "cvdGateAttackIn")) << edit->Name();
+            EXPECT_NE(edit->Name(), "cvdGateAttackInA");
+        }
+    EXPECT_EQ(hinted, 3);
+    input.Click(C("rzbMenuGate"));
+    auto* edit = dynamic_cast<TCurvyEdit*>(C("cvdGateAttackInC"));
+    ASSERT_NE(edit, nullptr);
+    edit->SetText("");
+    ProcessEvents();
+    // The inner field, white but for the hint.
+    const QImage field = korvan::testing::Grab(edit).copy(6, 5, edit->Width() - 12, 18);
+    EXPECT_LT(CountPixels(field, qRgb(255, 255, 255)), field.width() * field.height());
+    Keep(edit, "look-edit-hint");
 }
 
 TEST_F(FormFamilyLooksTest, DynamicsPagesHoldTheirPlotsAxesAndColumns) {

@@ -542,8 +542,14 @@ TEST_F(MainFormTest, LayoutSharesWidthAndNinths) {
 }
 
 // Every control of every page lies inside its parent, and no two windows of
-// one parent overlap: at the design size and with room added.
+// one parent overlap: at the design size and with room added. Only the
+// routing rows' up-downs stand, as stored, over the rounded right end of
+// their mix-gain edits.
 TEST_F(MainFormTest, EveryPageFitsItsControlsWithoutOverlap) {
+    const auto storedOverlap = [](const TControl& a, const TControl& b) {
+        const std::string& n = a.Name();
+        return n.starts_with("udMixGain") && b.Name() == "cvd" + n.substr(9, 1) + "Matrix" + n.substr(10);
+    };
     std::vector<std::string> faults;
     const std::function<void(const TWinControl&)> walk = [&](const TWinControl& parent) {
         for (int i = 0; i < parent.ControlCount(); ++i) {
@@ -559,7 +565,8 @@ TEST_F(MainFormTest, EveryPageFitsItsControlsWithoutOverlap) {
                 continue;
             for (int j = 0; j < i; ++j) {
                 auto* other = dynamic_cast<TWinControl*>(parent.Controls(j));
-                if (other && other->Visible() && !IntersectRect(r, other->BoundsRect()).IsEmpty())
+                if (other && other->Visible() && !IntersectRect(r, other->BoundsRect()).IsEmpty() &&
+                    !storedOverlap(*child, *other))
                     faults.push_back(child->Name() + " overlaps " + other->Name());
             }
             walk(*window);
@@ -612,6 +619,30 @@ TEST_F(MainFormTest, BelowTheDesignSizeTheWindowScrolls) {
     EXPECT_EQ(std::max(main.Right, C("rzgFunction")->BoundsRect().Right), client.Right);
     EXPECT_LT(C("rzgPreset")->BoundsRect().Bottom, client.Bottom);
     EXPECT_FALSE(Shot("main-scrolled-900x600").empty());
+
+    // The square between the bars shows the button face colour, also where
+    // a page's slope list lies under it.
+    ClickPage("InA");
+    ProcessEvents();
+    TControl* list = C("rzcHighCutSlopInA");
+    const TPoint at = list->ClientToParent(TPoint{0, 0}, box);
+    horz.SetPosition(horz.Position() + at.X - client.Right + 4);
+    vert.SetPosition(vert.Position() + at.Y - client.Bottom + 4);
+    ProcessEvents();
+    const TRect corner(client.Right, client.Bottom, box->Width(), box->Height());
+    const TPoint now = list->ClientToParent(TPoint{0, 0}, box);
+    ASSERT_FALSE(
+        IntersectRect(corner, TRect(now.X, now.Y, now.X + list->Width(), now.Y + list->Height())).IsEmpty());
+    const QImage shot = korvan::testing::Grab(box);
+    const QRgb face = korvan::gfx::ToQRgb(clBtnFace);
+    int other = 0;
+    for (int y = corner.Top; y < corner.Bottom; ++y)
+        for (int x = corner.Left; x < corner.Right; ++x)
+            other += shot.pixel(x, y) == face ? 0 : 1;
+    EXPECT_EQ(other, 0);
+    korvan::testing::SavePng(
+        shot.copy(corner.Left - 120, corner.Top - 80, 120 + corner.Width(), 80 + corner.Height()),
+        "main-scrolled-corner");
 
     // A resize while scrolled lays out the unscrolled content.
     fmMain->SetBounds(0, 0, 1000, 900);

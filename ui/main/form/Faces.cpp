@@ -37,6 +37,9 @@ void ApplyFace(TControl& control, const char* face) {
     if (auto* button = dynamic_cast<TRzBmpButton*>(&control)) {
         const std::string style = face;
         button->SetButtonSize(bszStretchToButton);
+        // The faces carry the caption alone: a focus frame would cut
+        // through it (the keyboard focus shows in no button of the window).
+        button->SetShowFocus(false);
         // Assigning the image itself shares its pixels; TBitmap's own copy
         // would duplicate them for every button.
         button->Bitmaps()->Up()->Image() = Picture(style + "-up");

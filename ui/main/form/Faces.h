@@ -11,7 +11,8 @@ namespace korvan::mainform {
 
 // Gives `control` the picture or faces named `face` ("page", "route", ..,
 // "delay-marker", "base-left-up", "thumb"); a button also stops following
-// its bitmap's size. Throws for a name the resources do not hold.
+// its bitmap's size and draws no focus frame. Throws for a name the
+// resources do not hold.
 void ApplyFace(TControl& control, const char* face);
 
 } // namespace korvan::mainform

@@ -159,15 +159,21 @@ bool IsChosen(const Family& f, const Instance& at) {
     return at.index == f.chosen;
 }
 
+TColor FontColour(const Family& f, const Instance& at, bool chosen) {
+    if (chosen && f.chosenFontColour != NoColour)
+        return f.chosenFontColour;
+    if (f.fontColourFrom != TagFrom::None)
+        return OverlayColour(NumberOf(f.fontColourFrom, 0, at));
+    return f.fontColour;
+}
+
 // The family's font values reach the control in one change: each change
 // re-lays the control and its children and restyles their widgets.
-void SetFont(TFont& font, const Family& f, bool chosen) {
+void SetFont(TFont& font, const Family& f, TColor colour) {
     TFont next;
     next.Assign(font);
-    if (chosen && f.chosenFontColour != NoColour)
-        next.SetColor(f.chosenFontColour);
-    else if (f.fontColour != NoColour)
-        next.SetColor(f.fontColour);
+    if (colour != NoColour)
+        next.SetColor(colour);
     if (f.fontName)
         next.SetName(f.fontName);
     if (f.fontHeight != 0)
@@ -178,11 +184,12 @@ void SetFont(TFont& font, const Family& f, bool chosen) {
 }
 
 // A flat text button draws its caption in the fonts of its two hover states.
-void SetFonts(TControl& control, const Family& f, bool chosen) {
-    SetFont(control.Font(), f, chosen);
+void SetFonts(TControl& control, const Family& f, const Instance& at, bool chosen) {
+    const TColor colour = FontColour(f, at, chosen);
+    SetFont(control.Font(), f, colour);
     if (auto* button = dynamic_cast<TVrDemoButton*>(&control); button && (f.fontName || f.fontHeight != 0))
         for (TFont* font : {button->FontLeave(), button->FontEnter()})
-            SetFont(*font, f, chosen);
+            SetFont(*font, f, colour);
 }
 
 // The stored values that only some classes hold.
@@ -262,7 +269,7 @@ void SetStored(TControl& control, const Family& f, const Instance& at) {
         control.SetCaption(Expand(f.caption, at));
     if (f.colour != NoColour)
         control.SetColor(f.colour);
-    SetFonts(control, f, chosen);
+    SetFonts(control, f, at, chosen);
     if (f.face)
         ApplyFace(control, f.face);
     if (auto* button = dynamic_cast<TRzBmpButton*>(&control)) {

@@ -110,6 +110,9 @@ struct Family {
 
     TColor colour = NoColour;
     TColor fontColour = NoColour;
+    // In place of `fontColour`: the curve colour of the channel that this
+    // names (the LED switches' captions match the curves they show).
+    TagFrom fontColourFrom = TagFrom::None;
     const char* fontName = nullptr;
     int fontHeight = 0;
     bool bold = false;

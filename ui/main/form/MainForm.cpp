@@ -11,7 +11,6 @@ namespace {
 constexpr TColor PageColour = TColor(0x484848);
 constexpr TColor FrameColour = clBlack;
 constexpr TColor BarColour = TColor(0x303030);
-constexpr TColor ButtonColour = TColor(0x404040);
 constexpr const char* Dashes =
     "------------------------------------------------------------------------------";
 // A delay line's dashes are 6 pixels apart, as the editor counts them, so
@@ -106,27 +105,17 @@ constexpr Family Frames[] = {
      .fontColour = clWhite},
 };
 
-// Rows of one channel display's head: the EQ buttons right of the overlays.
-#define EQ_BUTTONS(NAME_SUFFIX, FRAME, OVER, TAGFROM, BYPASS_KIND)                                           \
-    {.kind = BYPASS_KIND,                                                                                    \
-     .name = "vrbEqBypass" NAME_SUFFIX,                                                                      \
-     .parent = FRAME,                                                                                        \
-     .over = OVER,                                                                                           \
-     .left = 776,                                                                                            \
-     .top = 1,                                                                                               \
-     .width = 75,                                                                                            \
-     .height = 20,                                                                                           \
-     .tagFrom = TAGFROM,                                                                                     \
-     .caption = "Bypass",                                                                                    \
-     .colour = ButtonColour,                                                                                 \
-     .fontColour = clWhite,                                                                                  \
-     .fontName = "Tahoma",                                                                                   \
-     .fontHeight = -11},                                                                                     \
+// Rows of one channel display's head: the EQ buttons right of the overlays,
+// two flat text buttons of one look.
+#define EQ_BUTTON(NAME, NAME_SUFFIX, FRAME, OVER, TAGFROM, LEFT, TEXT)                                       \
     {                                                                                                        \
-        .kind = Kind::DemoButton, .name = "vrbEqReset" NAME_SUFFIX, .parent = FRAME, .over = OVER,           \
-        .left = 857, .top = 3, .width = 65, .height = 17, .tagFrom = TAGFROM, .caption = "Reset",            \
-        .colour = clBlack, .fontColour = clActiveBorder, .fontName = "Arial", .fontHeight = -11              \
+        .kind = Kind::DemoButton, .name = NAME NAME_SUFFIX, .parent = FRAME, .over = OVER, .left = LEFT,     \
+        .top = 3, .width = 65, .height = 17, .tagFrom = TAGFROM, .caption = TEXT, .colour = clBlack,         \
+        .fontColour = clActiveBorder, .fontName = "Arial", .fontHeight = -11                                 \
     }
+#define EQ_BUTTONS(NAME_SUFFIX, FRAME, OVER, TAGFROM)                                                        \
+    EQ_BUTTON("vrbEqBypass", NAME_SUFFIX, FRAME, OVER, TAGFROM, 776, "Bypass"),                              \
+        EQ_BUTTON("vrbEqReset", NAME_SUFFIX, FRAME, OVER, TAGFROM, 857, "Reset")
 
 // A dynamics page's meter panels: the page's own and one per channel.
 // The page's own panel is headed by the channel that the page shows.
@@ -316,13 +305,13 @@ constexpr Family Contents[] = {
      .over = Over::InputPairs,
      .left = 4,
      .top = 3,
-     .width = 52,
+     .width = 47,
      .height = 16,
      .dx = 55,
      .tagFrom = TagFrom::Shown,
      .caption = "<S>",
      .colour = clBlack,
-     .fontColour = clWhite,
+     .fontColourFrom = TagFrom::Shown,
      .fontName = "Tahoma",
      .fontHeight = -11},
     {.kind = Kind::PowerButton,
@@ -331,28 +320,28 @@ constexpr Family Contents[] = {
      .over = Over::OutputPairs,
      .left = 4,
      .top = 3,
-     .width = 46,
+     .width = 47,
      .height = 16,
      .dx = 49,
      .tagFrom = TagFrom::Shown,
      .caption = "<S>",
      .colour = clBlack,
-     .fontColour = clWhite,
+     .fontColourFrom = TagFrom::Shown,
      .fontName = "Tahoma",
      .fontHeight = -11},
-    EQ_BUTTONS("<c>", "rzgFft<c>", Over::Channels, TagFrom::Channel, Kind::DemoButton),
+    EQ_BUTTONS("<c>", "rzgFft<c>", Over::Channels, TagFrom::Channel),
     {.kind = Kind::PowerButton,
      .name = "vrbEqShowAll<c>",
      .parent = "rzgFft<c>",
      .over = Over::Channels,
      .left = 934,
      .top = 3,
-     .width = 100,
+     .width = 118,
      .height = 16,
      .tagFrom = TagFrom::Channel,
      .caption = "Show All",
      .colour = clBlack,
-     .fontColour = clWhite,
+     .fontColourFrom = TagFrom::Channel,
      .fontName = "Tahoma",
      .fontHeight = -11},
     {.kind = Kind::Existing,
@@ -423,13 +412,13 @@ constexpr Family Contents[] = {
      .over = Over::Inputs,
      .left = 4,
      .top = 3,
-     .width = 52,
+     .width = 47,
      .height = 16,
      .dx = 55,
      .tagFrom = TagFrom::Channel,
      .caption = "<c>",
      .colour = clBlack,
-     .fontColour = clWhite,
+     .fontColourFrom = TagFrom::Channel,
      .fontName = "Tahoma",
      .fontHeight = -11},
     {.kind = Kind::PowerButton,
@@ -438,13 +427,13 @@ constexpr Family Contents[] = {
      .over = Over::Outputs,
      .left = 4,
      .top = 3,
-     .width = 48,
+     .width = 47,
      .height = 16,
      .dx = 51,
      .tagFrom = TagFrom::Channel,
      .caption = "<c>",
      .colour = clBlack,
-     .fontColour = clWhite,
+     .fontColourFrom = TagFrom::Channel,
      .fontName = "Tahoma",
      .fontHeight = -11},
 
@@ -702,7 +691,7 @@ constexpr Family Contents[] = {
      .height = 255,
      .tagFrom = TagFrom::Index,
      .tagBase = 14},
-    EQ_BUTTONS("GeqIn<x>", "rzgFftGeqIn<x>", Over::Inputs, TagFrom::Index, Kind::DemoButton),
+    EQ_BUTTONS("GeqIn<x>", "rzgFftGeqIn<x>", Over::Inputs, TagFrom::Index),
     {.kind = Kind::BmpButton,
      .name = "rzbGeqSelIn<x>",
      .parent = "rzgParamGeq",
@@ -898,6 +887,7 @@ constexpr Family Contents[] = {
 };
 
 #undef EQ_BUTTONS
+#undef EQ_BUTTON
 #undef METER_PANELS
 #undef LIMIT_LIGHTS
 #undef ROUTE_CELL

@@ -20,6 +20,8 @@ std::span<const Family> PageFrames();
 std::span<const Family> PageContents();
 // The parameter groups' controls, built after the pages' contents.
 std::span<const Family> ParameterControls();
+// The hints that single edits of those controls store.
+void SetStoredTextHints(TComponent& root);
 
 // Every name the steps make.
 std::vector<std::string> MainFormNames();

@@ -17,6 +17,11 @@ std::string ChannelShort(int channel) {
     return std::to_string(channel - InputCount + 1);
 }
 
+// The gate page names its input by letter ("In A  Gate"), as its curve,
+// its editors and the refresh from the model write the title and as the
+// page button and the column titles ("InA") call it; a number there ("In 1")
+// would name an input the way no other part of the window does, and the
+// title would change form as soon as a gate control moved.
 std::string DynamicsPageHead(int channel) {
     return (channel < InputCount ? "In " : "Out ") + ChannelShort(channel);
 }

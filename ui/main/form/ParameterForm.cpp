@@ -3,6 +3,8 @@
 // strips; the dynamics pages' columns; the routing page's columns.
 
 #include "ui/main/form/MainForm.h"
+
+#include "controls/gdip/CurvyControls.h"
 #include "ui/main/form/PageNames.h"
 
 namespace korvan::mainform {
@@ -11,7 +13,6 @@ namespace {
 
 constexpr TColor PageColour = TColor(0x484848);
 constexpr TColor BarColour = TColor(0x303030);
-constexpr TColor ButtonColour = TColor(0x404040);
 // The slope lists' pale cyan: red 223, green 255, blue 255.
 constexpr TColor ListColour = TColor(16777183);
 
@@ -67,23 +68,33 @@ constexpr int StripLefts[] = {316, 376, 436, 496, 572, 632, 692, 752, 812, 872, 
         .fontColour = clWhite                                                                                \
     }
 
-// A dynamics edit of a fader box, wide enough for its longest text
-// ("-90.0dB", "3000ms"). A left box's edit (thresholds, hold) is wider than
-// a right box's (times): a level is the longer text.
-#define DYNAMICS_EDIT(NAME, COLUMN, OVER, BX, TOP, TEXT)                                                     \
+// A dynamics edit of a fader box, centred in the box's 60 under its fader.
+// A time's edit has the stored 56. A threshold's takes the whole 60: the
+// platform's line edit keeps 2 pixels clear at each side of its text, and
+// "+20.0dB" in Tahoma is 44 wide, which the stored 56 (44 between the
+// rounded ends) would cut off.
+constexpr int TimeEditWidth = 56;
+constexpr int LevelEditWidth = 60;
+#define DYNAMICS_EDIT(NAME, COLUMN, OVER, BX, TOP, WIDTH, TEXT)                                              \
     {                                                                                                        \
-        .kind = Kind::Edit, .name = NAME, .parent = COLUMN, .over = OVER, .left = (BX) < 60 ? 3 : 69,        \
-        .top = TOP, .width = (BX) < 60 ? 65 : 61, .height = 24, .tagFrom = TagFrom::Channel,                 \
-        .caption = TEXT, .fontColour = clBlack, .fontName = "Tahoma", .fontHeight = -11                      \
+        .kind = Kind::Edit, .name = NAME, .parent = COLUMN, .over = OVER, .left = (BX) + (60 - (WIDTH)) / 2, \
+        .top = TOP, .width = WIDTH, .height = 24, .tagFrom = TagFrom::Channel, .caption = TEXT,              \
+        .fontColour = clBlack, .fontName = "Tahoma", .fontHeight = -11                                       \
     }
 
-// A dynamics box of a fader: its caption, the fader and its edit.
-#define FADER_BOX(NAME, COLUMN, OVER, BX, BY, FADER_HEIGHT, MIN, MAX, POSITION, TEXT, CAPTION_TEXT)          \
+// A dynamics box of a fader: its caption, the fader and its edit, which
+// stands 86 down the box (212 down the limiter threshold's tall box).
+#define FADER_BOX(NAME, COLUMN, OVER, BX, BY, FADER_HEIGHT, MIN, MAX, POSITION, EDIT_WIDTH, TEXT,            \
+                  CAPTION_TEXT)                                                                              \
     CAPTION("lb" NAME, COLUMN, OVER, BX, BY, 60, CAPTION_TEXT),                                              \
         FADER("is" NAME, COLUMN, OVER, BX + 16, BY + 16, 27, FADER_HEIGHT, MIN, MAX, 10, POSITION),          \
-        DYNAMICS_EDIT("cvd" NAME, COLUMN, OVER, BX, BY + FADER_HEIGHT + 22, TEXT)
+        DYNAMICS_EDIT("cvd" NAME, COLUMN, OVER, BX, BY + ((FADER_HEIGHT) > 64 ? 212 : 86), EDIT_WIDTH, TEXT)
 
-// A dynamics box of an up-down: its caption, the edit and the up-down.
+// A dynamics box of an up-down: its caption, the edit and the up-down
+// beside it, filling the box's 60. The edit is 42 wide where the stored
+// form has 38 or 39: the platform's line edit keeps 2 pixels clear at each
+// side of its text, and "12dB" and "Limit" in Tahoma are 26 and 25 wide, so
+// they would be cut off in the 26 or 27 between the rounded ends.
 #define UPDOWN_BOX(NAME, COLUMN, OVER, BX, BY, MAX, POSITION, TEXT, CAPTION_TEXT, VISIBLE)                   \
     {.kind = Kind::Label,                                                                                    \
      .name = "lb" NAME,                                                                                      \
@@ -103,9 +114,9 @@ constexpr int StripLefts[] = {316, 376, 436, 496, 572, 632, 692, 752, 812, 872, 
          .name = "cvd" NAME,                                                                                 \
          .parent = COLUMN,                                                                                   \
          .over = OVER,                                                                                       \
-         .left = BX,                                                                                         \
+         .left = (BX) + 2,                                                                                   \
          .top = BY + 18,                                                                                     \
-         .width = 46,                                                                                        \
+         .width = 42,                                                                                        \
          .height = 24,                                                                                       \
          .tagFrom = TagFrom::Channel,                                                                        \
          .caption = TEXT,                                                                                    \
@@ -114,7 +125,7 @@ constexpr int StripLefts[] = {316, 376, 436, 496, 572, 632, 692, 752, 812, 872, 
          .fontName = "Tahoma",                                                                               \
          .fontHeight = -11},                                                                                 \
     {                                                                                                        \
-        .kind = Kind::UpDown, .name = "ud" NAME, .parent = COLUMN, .over = OVER, .left = BX + 46,            \
+        .kind = Kind::UpDown, .name = "ud" NAME, .parent = COLUMN, .over = OVER, .left = (BX) + 44,          \
         .top = BY + 18, .width = 16, .height = 24, .tagFrom = TagFrom::Channel, .visible = VISIBLE,          \
         .max = MAX, .position = POSITION                                                                     \
     }
@@ -341,19 +352,23 @@ constexpr Family Parameters[] = {
     // As narrow as the limiter's: the columns are about 133 apart, and a
     // wider column would overlap its neighbour and run past the group.
     COLUMN("Comp", "rzgParamComp", Over::Outputs, OutputColumns, 132),
-    FADER_BOX("CompThreshold<c>", "rzgComp<c>", Over::Outputs, 6, 27, 64, -180, 40, 40, "+20.0dB",
-              "Threshold"),
-    FADER_BOX("CompAttack<c>", "rzgComp<c>", Over::Outputs, 68, 27, 64, 0, 998, 49, "50ms", "Attack"),
+    FADER_BOX("CompThreshold<c>", "rzgComp<c>", Over::Outputs, 6, 27, 64, -180, 40, 40, LevelEditWidth,
+              "+20.0dB", "Threshold"),
+    FADER_BOX("CompAttack<c>", "rzgComp<c>", Over::Outputs, 68, 27, 64, 0, 998, 49, TimeEditWidth, "50ms",
+              "Attack"),
     UPDOWN_BOX("CompRatio<c>", "rzgComp<c>", Over::Outputs, 6, 150, 15, 0, "1:1.0", "Ratio", true),
-    FADER_BOX("CompRelease<c>", "rzgComp<c>", Over::Outputs, 68, 148, 64, 9, 2999, 499, "500ms", "Release"),
+    FADER_BOX("CompRelease<c>", "rzgComp<c>", Over::Outputs, 68, 148, 64, 9, 2999, 499, TimeEditWidth,
+              "500ms", "Release"),
     UPDOWN_BOX("CompKnee<c>", "rzgComp<c>", Over::Outputs, 6, 210, 12, 12, "12dB", "Knee", true),
 
     // --- limiter page --------------------------------------------------------------------------------------
     COLUMN("Limit", "rzgParamLimit", Over::Outputs, OutputColumns, 132),
-    FADER_BOX("LimitThreshold<c>", "rzgLimit<c>", Over::Outputs, 6, 27, 180, -180, 40, 40, "+20.0dB",
-              "Threshold"),
-    FADER_BOX("LimitAttack<c>", "rzgLimit<c>", Over::Outputs, 68, 27, 64, 0, 998, 49, "50ms", "Attack"),
-    FADER_BOX("LimitRelease<c>", "rzgLimit<c>", Over::Outputs, 68, 148, 64, 9, 2999, 499, "500ms", "Release"),
+    FADER_BOX("LimitThreshold<c>", "rzgLimit<c>", Over::Outputs, 6, 27, 180, -180, 40, 40, LevelEditWidth,
+              "+20.0dB", "Threshold"),
+    FADER_BOX("LimitAttack<c>", "rzgLimit<c>", Over::Outputs, 68, 27, 64, 0, 998, 49, TimeEditWidth, "50ms",
+              "Attack"),
+    FADER_BOX("LimitRelease<c>", "rzgLimit<c>", Over::Outputs, 68, 148, 64, 9, 2999, 499, TimeEditWidth,
+              "500ms", "Release"),
     // The knee's box is there but never shown: the limiter's knee is
     // neither seen nor changed by the user; its up-down holds the model's.
     {.kind = Kind::GroupBox,
@@ -372,10 +387,14 @@ constexpr Family Parameters[] = {
 
     // --- gate page: one column per input -------------------------------------------------------------------
     COLUMN("Gate", "rzgParamGate", Over::Inputs, GateColumns, 140),
-    FADER_BOX("GateThreshold<c>", "rzgGate<c>", Over::Inputs, 6, 27, 64, -180, 0, 0, "+ 0.0dB", "Threshold"),
-    FADER_BOX("GateAttack<c>", "rzgGate<c>", Over::Inputs, 68, 27, 64, 0, 998, 0, "1ms", "Attack"),
-    FADER_BOX("GateHold<c>", "rzgGate<c>", Over::Inputs, 6, 148, 64, 9, 998, 99, "100ms", "Hold"),
-    FADER_BOX("GateRelease<c>", "rzgGate<c>", Over::Inputs, 68, 148, 64, 9, 2999, 99, "100ms", "Release"),
+    FADER_BOX("GateThreshold<c>", "rzgGate<c>", Over::Inputs, 6, 27, 64, -180, 0, 0, LevelEditWidth,
+              "+ 0.0dB", "Threshold"),
+    FADER_BOX("GateAttack<c>", "rzgGate<c>", Over::Inputs, 68, 27, 64, 0, 998, 0, TimeEditWidth, "1ms",
+              "Attack"),
+    FADER_BOX("GateHold<c>", "rzgGate<c>", Over::Inputs, 6, 148, 64, 9, 998, 99, TimeEditWidth, "100ms",
+              "Hold"),
+    FADER_BOX("GateRelease<c>", "rzgGate<c>", Over::Inputs, 68, 148, 64, 9, 2999, 99, TimeEditWidth, "100ms",
+              "Release"),
 
     // --- routing page: one column per output, one row per input --------------------------------------------
     // The page's group is named "Matrix" above its columns: taller than the
@@ -423,17 +442,28 @@ constexpr Family Parameters[] = {
      .fontColour = clBlack,
      .fontName = "Tahoma",
      .fontHeight = -11},
+    // Each up-down stands over the last 5 pixels of its edit's rounded right
+    // end, as the stored columns have it; the edit's inner field (up to 49
+    // of its 55) stays clear of it.
     {.kind = Kind::UpDown,
      .name = "udMixGain<s><c>",
      .parent = "rzgMatrix<c>",
      .over = Over::OutputSources,
-     .left = 110,
+     .left = 105,
      .width = 16,
      .height = 24,
      .tops = MatrixRows,
      .tagFrom = TagFrom::Shown,
      .min = -280,
      .max = 0},
+    // The first column's first up-down stands a pixel further right.
+    {.kind = Kind::Existing,
+     .name = "udMixGainAOut1",
+     .parent = "rzgMatrixOut1",
+     .left = 106,
+     .top = MatrixRows[0],
+     .width = 16,
+     .height = 24},
 };
 
 #undef CAPTION
@@ -454,6 +484,14 @@ constexpr Family Parameters[] = {
 
 std::span<const Family> ParameterControls() {
     return Parameters;
+}
+
+void SetStoredTextHints(TComponent& root) {
+    // Three edits of the form store a hint, shown in grey while the field
+    // is empty: the gate attack fields of the inputs after the first.
+    for (const char* name : {"cvdGateAttackInB", "cvdGateAttackInC", "cvdGateAttackInD"})
+        if (auto* edit = dynamic_cast<TCurvyEdit*>(root.FindComponent(name)))
+            edit->SetTextHint("8");
 }
 
 } // namespace korvan::mainform

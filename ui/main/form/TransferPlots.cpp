@@ -133,6 +133,8 @@ void SetTransferPlot(TiXYPlot& plot) {
     TiXYPlotChannel& marker = *plot.Channel(1);
     marker.SetColor(MarkerColour);
     marker.SetMarkersVisible(true);
+    // Each point keeps the marker it was added with.
+    marker.SetMarkersAllowIndividual(true);
     marker.SetMarkersSize(5);
     marker.SetMarkersPenWidth(3);
     marker.SetTraceLineStyle(iplsDot);
