@@ -487,18 +487,25 @@ bool InputBridge::KeyEvent(QObject* watched, QEvent* event) {
                 return;
             }
         }
-        if (form && form->KeyPreview() && form != control)
-            form->KeyDown(key, shift);
-        if (key != 0)
-            control->KeyDown(key, shift);
-        if (key == 0) {
+        // Keys without a virtual-key code (most punctuation, accented
+        // letters) have no key-down, but their character still goes in.
+        const bool virtualKey = key != 0;
+        const std::optional<char> typedChar = CodePageCharOf(*ke);
+        if (!virtualKey && !typedChar) {
             eaten = true;
             return;
         }
-        // The character of the key.
-        const QString text = ke->text();
-        if (text.size() == 1 && text[0].unicode() < 256 && !(shift & ssCtrl && text[0].unicode() >= 32)) {
-            char ch = char(text[0].unicode());
+        if (virtualKey && form && form->KeyPreview() && form != control)
+            form->KeyDown(key, shift);
+        if (key != 0)
+            control->KeyDown(key, shift);
+        if (virtualKey && key == 0) {
+            // A handler took the key.
+            eaten = true;
+            return;
+        }
+        if (typedChar && !(shift & ssCtrl && static_cast<unsigned char>(*typedChar) >= 32)) {
+            char ch = *typedChar;
             if (shift & ssAlt) {
                 // Alt+letter: the controls' accelerators, then the menu's.
                 const unsigned c = static_cast<unsigned char>(ch);
@@ -535,7 +542,9 @@ bool InputBridge::KeyEvent(QObject* watched, QEvent* event) {
 }
 
 void InputBridge::ResendChar(QObject* watched, const QKeyEvent& original, char ch) {
-    const QString text(QChar(static_cast<unsigned char>(ch)));
+    const QString text = TextOfCodePageChar(ch);
+    if (text.isEmpty())
+        return;
     const int qtKey = text.toUpper()[0].unicode();
     QKeyEvent replaced(QEvent::KeyPress, qtKey, original.modifiers() & ~Qt::ShiftModifier, text);
     resending_ = true;

@@ -30,6 +30,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 class QCursor;
 class QImage;
@@ -85,6 +86,13 @@ TControl* ControlAtScreen(QWidget* window, QPoint globalPos, bool allowDisabled)
 std::uint16_t VirtualKeyOf(const QKeyEvent& event);
 // The Qt key of a virtual-key code (for scripted input); 0 when none.
 int QtKeyOf(std::uint16_t vk);
+// The character a key event types, as the handlers of the framework see it:
+// one byte of the system's code page; a character the code page has no
+// one-byte form for is its replacement '?'. Nothing for a key that types
+// no character (or two and more).
+std::optional<char> CodePageCharOf(const QKeyEvent& event);
+// The text of a code-page character, as the window shows it.
+QString TextOfCodePageChar(char ch);
 // Shift, Alt and Ctrl of any input event, plus the held mouse buttons.
 TShiftState ShiftStateOf(const QInputEvent& event);
 

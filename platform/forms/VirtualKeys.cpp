@@ -1,6 +1,7 @@
 #include "platform/forms/VirtualKeys.h"
 
 #include "platform/forms/ControlBridge.h"
+#include "platform/text/AnsiText.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -111,6 +112,18 @@ int QtKeyOf(std::uint16_t vk) {
         if (code == vk)
             return qt;
     return 0;
+}
+
+std::optional<char> CodePageCharOf(const QKeyEvent& event) {
+    const QList<uint> codePoints = event.text().toUcs4();
+    if (codePoints.size() != 1)
+        return std::nullopt;
+    const std::string bytes = text::ToAnsiBuffer(event.text().toStdString());
+    return bytes.size() == 1 ? bytes.front() : '?';
+}
+
+QString TextOfCodePageChar(char ch) {
+    return QString::fromStdString(text::FromAnsiBuffer(std::string(1, ch)));
 }
 
 TShiftState ShiftStateOf(const QInputEvent& event) {

@@ -36,6 +36,7 @@ TfmExit::TfmExit(TComponent* owner, korvan::WindowHost& host) : HostedForm(owner
     korvan::dialogs::ShowButtonFaces(*btnCancel);
     btnCancel->SetCaption("Cancel");
     btnCancel->OnClick = [this](TObject* s) { btnExitClick(s); };
+    SetEscapeButton(btnCancel);
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();
 }

@@ -36,6 +36,7 @@ TfmFactory::TfmFactory(TComponent* owner, korvan::WindowHost& host) : HostedForm
     korvan::dialogs::ShowButtonFaces(*bnCancel);
     bnCancel->SetCaption("Cancel");
     bnCancel->OnClick = [this](TObject* s) { bnCancelClick(s); };
+    SetEscapeButton(bnCancel);
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();
 }

@@ -75,6 +75,7 @@ TfmLinkSel::TfmLinkSel(TComponent* owner, korvan::WindowHost& host) : HostedForm
     bnExit = scope.Place<TRzBmpButton>(this, "bnExit", 869, GridTop + GridHeight + 8, 110, 30);
     bnExit->SetCaption("Exit");
     bnExit->OnClick = [this](TObject* s) { bnExitClick(s); };
+    SetEscapeButton(bnExit);
     for (TRzBmpButton* button : {bnSet, bnExit}) {
         ApplyFaces(*button);
         button->Font().SetColor(clWhite);

@@ -5,6 +5,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/LoadScope.h"
+#include "platform/forms/VirtualKeys.h"
 #include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/ModalWindows.h"
 #include "ui/dialogs/PanelPassword.h"
@@ -39,6 +40,9 @@ TfmLockPassWord::TfmLockPassWord(TComponent* owner, korvan::WindowHost& host) : 
     lblLockPassword->SetCaption("UnLock Password");
     edName = scope.Place<TEdit>(this, "edName", 140, 20, 90, 24);
     korvan::MakePasswordField(*edName);
+    edName->OnKeyDown = [this](TObject* s, std::uint16_t& key, TShiftState shift) {
+        edNameKeyDown(s, key, shift);
+    };
     edName->SetPasswordChar('*');
     edName->SetText("****");
     btnOK = scope.Place<TRzBmpButton>(this, "btnOK", 30, 76, 90, 30);
@@ -49,6 +53,7 @@ TfmLockPassWord::TfmLockPassWord(TComponent* owner, korvan::WindowHost& host) : 
     korvan::dialogs::ShowButtonFaces(*bnCancel);
     bnCancel->SetCaption("Cancel");
     bnCancel->OnClick = [this](TObject* s) { bnCancelClick(s); };
+    SetEscapeButton(bnCancel);
     tmCheck = scope.PlaceTimer("tmCheck", CheckIntervalMs, [this] { tmCheckTimer(); });
     tmCmd = scope.PlaceTimer("tmCmd", CmdDelayMs, [this] { tmCmdTimer(); });
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -68,6 +73,13 @@ void TfmLockPassWord::SelectPassword() {
     if (Visible())
         FocusControl(edName);
     edName->SelectAll();
+}
+
+void TfmLockPassWord::edNameKeyDown(TObject* /*Sender*/, std::uint16_t& Key, TShiftState /*Shift*/) {
+    if (Key != VK_RETURN)
+        return;
+    Key = 0;
+    btnOK->Click();
 }
 
 void TfmLockPassWord::RzBmpButton1Click(TObject* /*Sender*/) {

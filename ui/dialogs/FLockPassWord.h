@@ -24,6 +24,8 @@ public:
     TTimer* tmCmd;
 
     void FormShow(TObject* Sender);
+    // Enter in the password field: as OK.
+    void edNameKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
     void RzBmpButton1Click(TObject* Sender);
     void bnCancelClick(TObject* Sender);
     void tmCheckTimer();

@@ -2,6 +2,7 @@
 
 #include "device/protocol/CommandRecords.h"
 #include "platform/forms/LoadScope.h"
+#include "platform/forms/VirtualKeys.h"
 #include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/ModalWindows.h"
 #include "ui/dialogs/PanelPassword.h"
@@ -36,6 +37,9 @@ TfmLockSetup::TfmLockSetup(TComponent* owner, korvan::WindowHost& host) : Hosted
     lblLockPassword->SetCaption("Lock Password");
     edName = scope.Place<TEdit>(this, "edName", 140, 20, 90, 24);
     korvan::MakePasswordField(*edName);
+    edName->OnKeyDown = [this](TObject* s, std::uint16_t& key, TShiftState shift) {
+        edNameKeyDown(s, key, shift);
+    };
     edName->SetText(DefaultPassword);
     btnOK = scope.Place<TRzBmpButton>(this, "btnOK", 30, 76, 90, 30);
     korvan::dialogs::ShowButtonFaces(*btnOK);
@@ -45,6 +49,7 @@ TfmLockSetup::TfmLockSetup(TComponent* owner, korvan::WindowHost& host) : Hosted
     korvan::dialogs::ShowButtonFaces(*btnExit);
     btnExit->SetCaption("Cancel");
     btnExit->OnClick = [this](TObject* s) { btnExitClick(s); };
+    SetEscapeButton(btnExit);
     tmClose = scope.PlaceTimer("tmClose", CloseDelayMs, [this] { tmCloseTimer(); });
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();
@@ -59,6 +64,13 @@ void TfmLockSetup::FormShow(TObject* /*Sender*/) {
     if (Visible())
         FocusControl(edName);
     edName->SelectAll();
+}
+
+void TfmLockSetup::edNameKeyDown(TObject* /*Sender*/, std::uint16_t& Key, TShiftState /*Shift*/) {
+    if (Key != VK_RETURN)
+        return;
+    Key = 0;
+    btnOK->Click();
 }
 
 void TfmLockSetup::RzBmpButton1Click(TObject* /*Sender*/) {

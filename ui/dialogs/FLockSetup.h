@@ -8,6 +8,8 @@
 #include "platform/forms/Timer.h"
 #include "ui/dialogs/HostedForm.h"
 
+#include <cstdint>
+
 class TfmLockSetup : public korvan::HostedForm {
 public:
     TfmLockSetup(TComponent* owner, korvan::WindowHost& host);
@@ -20,6 +22,8 @@ public:
     TTimer* tmClose;
 
     void FormShow(TObject* Sender);
+    // Enter in the password field: as OK.
+    void edNameKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
     void RzBmpButton1Click(TObject* Sender);
     void btnExitClick(TObject* Sender);
     void tmCloseTimer();

@@ -56,6 +56,7 @@ TfmNetwork::TfmNetwork(TComponent* owner, korvan::WindowHost& host) : HostedForm
     btnExit = scope.Place<TRzBmpButton>(this, "btnExit", 243, 96, 100, 32);
     korvan::dialogs::ShowButtonFaces(*btnExit);
     btnExit->OnClick = [this](TObject* s) { btnExitClick(s); };
+    SetEscapeButton(btnExit);
     tmConnect = scope.PlaceTimer("tmConnect", StepMs, [this] { tmConnectTimer(); });
     tmLinkBroken = scope.PlaceTimer("tmLinkBroken", StepMs, [this] { tmLinkBrokenTimer(); });
     tmWatchDog = scope.PlaceTimer("tmWatchDog", SerialWatchDogMs, [this] {

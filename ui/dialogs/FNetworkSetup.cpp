@@ -68,6 +68,7 @@ TfmNetworkSetup::TfmNetworkSetup(TComponent* owner, korvan::WindowHost& host) : 
     bnExit = scope.Place<TRzBmpButton>(this, "bnExit", 153, 172, 97, 32);
     korvan::dialogs::ShowButtonFaces(*bnExit);
     bnExit->OnClick = [this](TObject* s) { bnExitClick(s); };
+    SetEscapeButton(bnExit);
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();
 }

@@ -39,6 +39,7 @@ TfmPeqRst::TfmPeqRst(TComponent* owner, korvan::WindowHost& host) : HostedForm(o
     korvan::dialogs::ShowButtonFaces(*btnCancel);
     btnCancel->SetCaption("Cancel");
     btnCancel->OnClick = [this](TObject* s) { btnExitClick(s); };
+    SetEscapeButton(btnCancel);
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();
 }

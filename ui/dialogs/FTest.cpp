@@ -64,6 +64,7 @@ TfmTest::TfmTest(TComponent* owner, korvan::WindowHost& host) : HostedForm(owner
     korvan::dialogs::ShowButtonFaces(*bnExit);
     bnExit->SetCaption("OK");
     bnExit->OnClick = [this](TObject* s) { bnExitClick(s); };
+    SetEscapeButton(bnExit);
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();
 }

@@ -2,8 +2,6 @@
 
 #include "platform/text/AnsiText.h"
 
-#include <cctype>
-
 namespace korvan {
 
 namespace {
@@ -12,17 +10,9 @@ constexpr std::size_t PasswordLength = 4;
 
 void MakePasswordField(TEdit& field) {
     field.SetMaxLength(int(PasswordLength));
-    field.OnChange = [&field](TObject*) {
-        std::string text = field.Text();
-        bool changed = false;
-        for (char& c : text) {
-            const char upper = char(std::toupper(static_cast<unsigned char>(c)));
-            changed |= upper != c;
-            c = upper;
-        }
-        if (changed)
-            field.SetText(text);
-    };
+    // The edit's own case rule converts what goes in where it goes in, so
+    // the caret and the selection stay where the user put them.
+    field.SetCharCase(ecUpperCase);
 }
 
 std::string PanelPasswordBytes(const TEdit& field) {

@@ -6,6 +6,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/VirtualKeys.h"
+#include "platform/text/AnsiText.h"
 #include "platform/text/Exception.h"
 #include "tests/support/gui/GuiHarness.h"
 
@@ -173,6 +174,31 @@ TEST_F(FocusKeys, KeyPressMayReplaceTheCharacter) {
     // The edit shows the replaced characters, each handled once.
     EXPECT_EQ(edit1->Text(), "1.5X");
     EXPECT_EQ(presses, 4);
+}
+
+// Keys without a virtual-key code (most punctuation, accented letters)
+// still type their character: the handlers see it as the byte of the
+// system's code page ('?' where the code page has none), the field shows
+// what was typed, and a field's own rules still refuse what it does not
+// take.
+TEST_F(FocusKeys, EveryTypedCharacterReachesTheFieldInTheSystemCodePage) {
+    const korvan::text::ScopedAnsiCodePage codePage(korvan::text::AnsiCodePage::Windows1252);
+    std::string seen;
+    edit1->OnKeyPress = [&](TObject*, char& ch) { seen += ch; };
+    const std::string typed = "!@#$%^&*(){}|\"~\\ äöüßé€Ł";
+    input.Type(edit1, typed);
+    EXPECT_EQ(edit1->Text(), typed);
+    EXPECT_EQ(seen, "!@#$%^&*(){}|\"~\\ \xE4\xF6\xFC\xDF\xE9\x80?");
+
+    // Digits only, by its OnKeyPress as the editor's number fields do it.
+    edit2->SetFocus();
+    ProcessEvents();
+    edit2->OnKeyPress = [](TObject*, char& ch) {
+        if ((ch < '0' || ch > '9') && static_cast<unsigned char>(ch) >= ' ')
+            ch = 0;
+    };
+    input.Type(edit2, "1!aü2#€3");
+    EXPECT_EQ(edit2->Text(), "123");
 }
 
 TEST_F(FocusKeys, AcceleratorsReachTheCaptionThatCarriesThem) {

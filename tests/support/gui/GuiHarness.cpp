@@ -306,8 +306,8 @@ void InputScript::Wheel(TControl* control, int x, int y, int delta, TShiftState 
     windowsystem::Wheel(window, window->mapFromGlobal(place.global), place.global, delta, ModifiersOf(shift));
 }
 
-void InputScript::SendKey(QEvent::Type type, TControl* control, std::uint16_t vk, TShiftState shift,
-                          const std::string& text) {
+void InputScript::SendKey(QEvent::Type type, TControl* control, int qtKey, TShiftState shift,
+                          const QString& text) {
     windowsystem::Flush();
     QWindow* window = QGuiApplication::focusWindow();
     if (!window || !window->isVisible()) {
@@ -334,15 +334,15 @@ void InputScript::SendKey(QEvent::Type type, TControl* control, std::uint16_t vk
             ADD_FAILURE() << "a key meant for " << NameOf(control) << " goes to " << NameOf(focused)
                           << ", which has the focus";
     }
-    windowsystem::Key(window, type, forms::QtKeyOf(vk), ModifiersOf(shift), QString::fromStdString(text));
+    windowsystem::Key(window, type, qtKey, ModifiersOf(shift), text);
 }
 
 void InputScript::KeyDown(TControl* control, std::uint16_t vk, TShiftState shift, const std::string& text) {
-    SendKey(QEvent::KeyPress, control, vk, shift, text);
+    SendKey(QEvent::KeyPress, control, forms::QtKeyOf(vk), shift, QString::fromStdString(text));
 }
 
 void InputScript::KeyUp(TControl* control, std::uint16_t vk, TShiftState shift) {
-    SendKey(QEvent::KeyRelease, control, vk, shift, {});
+    SendKey(QEvent::KeyRelease, control, forms::QtKeyOf(vk), shift, {});
 }
 
 void InputScript::Key(TControl* control, std::uint16_t vk, TShiftState shift, const std::string& text) {
@@ -351,15 +351,14 @@ void InputScript::Key(TControl* control, std::uint16_t vk, TShiftState shift, co
 }
 
 void InputScript::Type(TControl* control, const std::string& text) {
-    for (char ch : text) {
-        const char upper = char(std::toupper(static_cast<unsigned char>(ch)));
-        std::uint16_t vk = (std::isalnum(static_cast<unsigned char>(ch))) ? std::uint16_t(upper) : VK_SPACE;
-        if (ch == '.')
-            vk = VK_OEM_PERIOD;
-        else if (ch == '-')
-            vk = VK_OEM_MINUS;
-        Key(control, vk, std::isupper(static_cast<unsigned char>(ch)) ? TShiftState(ssShift) : TShiftState(0),
-            std::string(1, ch));
+    // Each character with the key Qt reports for it: a letter or digit its
+    // own key, any other character the key named after it (most of which
+    // have no virtual-key code), as a keyboard's layout gives them.
+    for (const QChar ch : QString::fromStdString(text)) {
+        const int qtKey = ch.toUpper().unicode();
+        const TShiftState shift = ch.isUpper() ? TShiftState(ssShift) : TShiftState(0);
+        SendKey(QEvent::KeyPress, control, qtKey, shift, QString(ch));
+        SendKey(QEvent::KeyRelease, control, qtKey, shift, QString(ch));
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QPointer>
+#include <QString>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ public:
     void KeyDown(TControl* control, std::uint16_t vk, TShiftState shift = 0, const std::string& text = {});
     void KeyUp(TControl* control, std::uint16_t vk, TShiftState shift = 0);
     void Key(TControl* control, std::uint16_t vk, TShiftState shift = 0, const std::string& text = {});
-    // Each character as a key press and release.
+    // Each character (UTF-8 text) as a key press and release.
     void Type(TControl* control, const std::string& text);
     // Milliseconds between scripted presses (double-click detection).
     void Wait(unsigned long ms) { time_ += ms; }
@@ -102,8 +103,7 @@ private:
     Place Locate(TControl* control, int x, int y);
     void SendMouse(QEvent::Type type, TControl* control, int x, int y, Qt::MouseButton button,
                    TShiftState shift);
-    void SendKey(QEvent::Type type, TControl* control, std::uint16_t vk, TShiftState shift,
-                 const std::string& text);
+    void SendKey(QEvent::Type type, TControl* control, int qtKey, TShiftState shift, const QString& text);
     void Advance(unsigned long ms);
     QPointer<QWindow> grab_; // the window that took the press
     Qt::MouseButtons held_ = Qt::NoButton;
