@@ -7,12 +7,15 @@
 #include "platform/text/Exception.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -231,7 +234,14 @@ QAction* TMenuItem::Action() {
         parts_->action = new QAction();
         QObject::connect(parts_->action.data(), &QAction::triggered,
                          [this] { korvan::forms::Guarded([this] { Click(); }); });
+        SyncAction();
     }
+    return parts_->action;
+}
+
+// A look at the action changes nothing: a menu open or marked on the bar
+// stays as it is. The item's changes reach the action here.
+void TMenuItem::SyncAction() {
     // A separator is a line only: some styles write a separator's text
     // beside its line.
     const bool separator = caption_ == "-";
@@ -247,7 +257,6 @@ QAction* TMenuItem::Action() {
     parts_->action->setShortcutContext(Qt::WidgetShortcut);
     if (!items_.empty())
         parts_->action->setMenu(SubMenu());
-    return parts_->action;
 }
 
 QMenu* TMenuItem::SubMenu() {
@@ -262,7 +271,7 @@ QMenu* TMenuItem::SubMenu() {
 
 void TMenuItem::Changed() {
     if (parts_->action)
-        Action();
+        SyncAction();
     if (TMenu* menu = GetParentMenu())
         menu->MenuChanged();
 }
@@ -326,8 +335,39 @@ const TClassInfo& TMainMenu::StaticClassInfo() {
     return info;
 }
 
+namespace {
+
+// The keyboard the bar borrowed goes back to the widget that lent it once
+// the bar marks no title any more. Qt gives it back itself when its
+// keyboard mode ends while the bar has the focus, but not when the mode
+// ended under a window the chosen item opened: the bar would get the
+// focus back with that window and keep every key from then on.
+class BarFocusReturn : public QObject {
+public:
+    QPointer<QWidget> lender;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* bar = static_cast<QMenuBar*>(watched);
+        if (event->type() != QEvent::FocusIn || !lender || bar->activeAction() ||
+            QApplication::activePopupWidget())
+            return false;
+        QMetaObject::invokeMethod(
+            bar,
+            [to = QPointer<QWidget>(std::exchange(lender, nullptr)), bar = QPointer<QMenuBar>(bar)] {
+                if (to && bar && bar->hasFocus() && !bar->activeAction() && to->isVisible() &&
+                    to->isEnabled())
+                    to->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
+
 struct TMainMenu::Parts {
     QPointer<QMenuBar> bar;
+    BarFocusReturn focusReturn;
 };
 
 TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner), parts_(std::make_unique<Parts>()) {}
@@ -341,10 +381,35 @@ TMainMenu::~TMainMenu() {
 }
 
 QMenuBar* TMainMenu::CreateBar() {
-    if (!parts_->bar)
+    if (!parts_->bar) {
         parts_->bar = new QMenuBar();
+        parts_->bar->installEventFilter(&parts_->focusReturn);
+    }
     MenuChanged();
     return parts_->bar;
+}
+
+bool TMainMenu::EnterBar() {
+    QMenuBar* bar = parts_->bar;
+    if (!bar || !bar->isVisible() || !bar->isEnabled())
+        return false;
+    QAction* title = nullptr;
+    for (QAction* action : bar->actions())
+        if (!title && action->isVisible() && action->isEnabled() && action->menu())
+            title = action;
+    if (!title)
+        return false;
+    // Qt's bar keeps the keyboard, with the title marked, when a menu it
+    // dropped down is closed with Escape: the one public way into its
+    // keyboard mode.
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus != bar)
+        parts_->focusReturn.lender = focus;
+    bar->setActiveAction(title);
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &escape);
+    }
+    return bar->hasFocus();
 }
 
 void TMainMenu::MenuChanged() {

@@ -358,6 +358,8 @@ void InputScript::Type(TControl* control, const std::string& text) {
             vk = VK_OEM_PERIOD;
         else if (ch == '-')
             vk = VK_OEM_MINUS;
+        else if (ch == ',')
+            vk = VK_OEM_COMMA;
         Key(control, vk, std::isupper(static_cast<unsigned char>(ch)) ? TShiftState(ssShift) : TShiftState(0),
             std::string(1, ch));
     }
