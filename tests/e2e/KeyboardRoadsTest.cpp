@@ -118,13 +118,15 @@ TEST_F(KeyboardRoads, AnEntryThatIsNoNumberShowsOneConversionErrorAndTheClickGoe
         Retype(field->Edit(), c.typed);
         ASSERT_EQ(field->Text(), c.typed);
         input.Click(next->Edit());
-        ASSERT_TRUE(pump.RunUntil([&] { return !boxes.empty() && QApplication::activeModalWidget() == nullptr; },
-                                  std::chrono::seconds(10)));
+        ASSERT_TRUE(
+            pump.RunUntil([&] { return !boxes.empty() && QApplication::activeModalWidget() == nullptr; },
+                          std::chrono::seconds(10)));
         ASSERT_TRUE(Settled());
-        EXPECT_EQ(boxes, std::vector<std::string>{std::string("'") + c.typed +
-                                                  (std::string(c.page) == "Comp" || std::string(c.page) == "Limit"
-                                                       ? "' is not a valid integer value."
-                                                       : "' is not a valid floating point value.")});
+        EXPECT_EQ(boxes,
+                  std::vector<std::string>{std::string("'") + c.typed +
+                                           (std::string(c.page) == "Comp" || std::string(c.page) == "Limit"
+                                                ? "' is not a valid integer value."
+                                                : "' is not a valid floating point value.")});
         EXPECT_EQ(Trimmed(field->Text()), stored);
         EXPECT_TRUE(next->Edit()->Focused());
 
@@ -201,6 +203,14 @@ TEST_F(KeyboardRoads, APresetListRowChosenWithTheArrowKeysAndEnter) {
              chosen = true;
              PressKey(Qt::Key_Down, {});
              PressKey(Qt::Key_Down, {});
+             // The third row is marked on screen, the second no longer.
+             PresetNameList* rows = fmStorePreset->vledPresetName;
+             const QImage shot = korvan::testing::Grab(rows);
+             EXPECT_FALSE(korvan::testing::SavePng(shot, "preset-list-row-by-keys").empty());
+             const int x = rows->ClientWidth() - 20;
+             auto face = [&](int row) { return shot.pixel(x, row * PresetNameList::RowHeight + 3); };
+             EXPECT_NE(face(3), face(2));
+             EXPECT_EQ(face(2), face(4));
              PressKey(Qt::Key_Return, "\r");
          });
     When([] { return Up(fmStoreName); },
@@ -255,7 +265,8 @@ TEST_F(KeyboardRoads, TabThroughAPeqGridLeavesOnlyTheChosenBandMarked) {
         for (int b : {0, 1})
             for (auto edit : {&TPeqBandGrid::QEdit, &TPeqBandGrid::GainEdit}) {
                 ASSERT_EQ((grid->*edit)(b)->Text(), (grid->*edit)(b + 2)->Text());
-                EXPECT_EQ(korvan::testing::Grab((grid->*edit)(b)), korvan::testing::Grab((grid->*edit)(b + 2)))
+                EXPECT_EQ(korvan::testing::Grab((grid->*edit)(b)),
+                          korvan::testing::Grab((grid->*edit)(b + 2)))
                     << "band " << b + 1 << " " << (grid->*edit)(b)->Text();
             }
     };
