@@ -363,14 +363,57 @@ public:
     }
 };
 
+// Alt pressed and let go alone, in the bar's window, takes the keyboard
+// to the bar as F10 does; any other key or a button pressed meanwhile
+// (Alt with a letter, Alt with a click) leaves it.
+class AltAlone : public QObject {
+public:
+    explicit AltAlone(TMainMenu& menu) : menu_(menu) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            armed_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat() &&
+                     !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier));
+            break;
+        }
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (armed_ && key->key() == Qt::Key_Alt && !key->isAutoRepeat()) {
+                armed_ = false;
+                QMenuBar* bar = menu_.Bar();
+                if (bar && QApplication::activeWindow() == bar->window() &&
+                    !QApplication::activePopupWidget() && !bar->hasFocus())
+                    menu_.EnterBar();
+            }
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::FocusOut:
+            armed_ = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    TMainMenu& menu_;
+    bool armed_ = false;
+};
+
 } // namespace
 
 struct TMainMenu::Parts {
+    explicit Parts(TMainMenu& menu) : altAlone(menu) {}
     QPointer<QMenuBar> bar;
     BarFocusReturn focusReturn;
+    AltAlone altAlone;
 };
 
-TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner), parts_(std::make_unique<Parts>()) {}
+TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner), parts_(std::make_unique<Parts>(*this)) {}
 
 QMenuBar* TMainMenu::Bar() const {
     return parts_->bar;
@@ -384,6 +427,7 @@ QMenuBar* TMainMenu::CreateBar() {
     if (!parts_->bar) {
         parts_->bar = new QMenuBar();
         parts_->bar->installEventFilter(&parts_->focusReturn);
+        qApp->installEventFilter(&parts_->altAlone);
     }
     MenuChanged();
     return parts_->bar;

@@ -141,8 +141,9 @@ TEST_F(KeyboardRoads, AnEntryThatIsNoNumberShowsOneConversionErrorAndTheClickGoe
 }
 
 // F10 marks the first title; the arrow keys move along the bar and down
-// into a menu, Enter acts. The captions stay as stored.
-TEST_F(KeyboardRoads, F10TakesTheKeyboardToTheMenuBar) {
+// into a menu, Enter acts, and the keyboard goes back where it was. Alt
+// alone marks the first title too. The captions stay as stored.
+TEST_F(KeyboardRoads, F10OrAltAloneTakesTheKeyboardToTheMenuBar) {
     ASSERT_TRUE(ConnectToUnit());
     QMenuBar* bar = fmMain->MainMenu->Bar();
     ASSERT_NE(bar, nullptr);
@@ -188,6 +189,17 @@ TEST_F(KeyboardRoads, F10TakesTheKeyboardToTheMenuBar) {
     PressKey(Qt::Key_Return, "\r");
     EXPECT_TRUE(help);
     EXPECT_FALSE(fmRs232CodeEnglish->Visible());
+
+    // Alt pressed and let go alone does what F10 does; Escape gives the
+    // keyboard back to the control that had it.
+    korvan::testing::windowsystem::Flush();
+    EXPECT_EQ(QApplication::focusWidget(), typing);
+    PressKey(Qt::Key_Alt, {});
+    EXPECT_EQ(bar->activeAction(), fmMain->File->Action());
+    EXPECT_TRUE(bar->hasFocus());
+    PressKey(Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), typing);
 
     for (TMenuItem* item : {fmMain->File, fmMain->About, fmMain->Help, fmMain->Rs232Code})
         EXPECT_EQ(item->Action()->text().toStdString(), item->Caption());
