@@ -242,24 +242,19 @@ TEST_F(KeyboardRoads, APresetListRowChosenWithTheArrowKeysAndEnter) {
 }
 
 // InA: a click into band 1's frequency, Tab six times along the grid, a
-// click into band 5's: only band 5 shows the chosen band's green, and the
-// edits Tab passed through look like edits never entered (no selection, no
-// caret), also after a page switch. Band 5 is the band the faders act on.
+// click on band 5 (into its frequency, or on its band button): only band
+// 5 shows the chosen band's green, and the edits Tab passed through look
+// like edits never entered (no selection, no caret), also after a page
+// switch. Band 5 is the band the faders act on.
 TEST_F(KeyboardRoads, TabThroughAPeqGridLeavesOnlyTheChosenBandMarked) {
     ASSERT_TRUE(ConnectToUnit());
     OpenPage("InA");
     auto* grid = Control<TMyPEQType8>("peqPeqInA");
-    input.Click(grid->FrequencyEdit(0));
-    for (int i = 0; i < 6; ++i)
-        input.Key(forms::ControlOfWidget(QApplication::focusWidget()), VK_TAB, 0, "\t");
-    input.Click(grid->FrequencyEdit(4));
-    ASSERT_TRUE(Settled());
-    EXPECT_TRUE(Control<TRzBmpButton>("rzbEq5InA")->Down());
-
-    auto check = [&](const char* when) {
+    auto* button = Control<TRzBmpButton>("rzbEq5InA");
+    auto check = [&](const std::string& when) {
         SCOPED_TRACE(when);
         const QImage shot = korvan::testing::Grab(grid);
-        EXPECT_FALSE(korvan::testing::SavePng(shot, std::string("peq-tab-trail-") + when).empty());
+        EXPECT_FALSE(korvan::testing::SavePng(shot, "peq-tab-trail-" + when).empty());
         // The green of the chosen band, edit by edit.
         for (int b = 0; b < grid->ChannelNumber(); ++b)
             for (TEdit* edit : {grid->FrequencyEdit(b), grid->QEdit(b), grid->GainEdit(b)}) {
@@ -282,10 +277,20 @@ TEST_F(KeyboardRoads, TabThroughAPeqGridLeavesOnlyTheChosenBandMarked) {
                     << "band " << b + 1 << " " << (grid->*edit)(b)->Text();
             }
     };
-    check("after-click");
-    OpenPage("InB");
-    OpenPage("InA");
-    check("after-page-switch");
+    const std::pair<const char*, TControl*> clicks[] = {{"frequency", grid->FrequencyEdit(4)},
+                                                        {"button", button}};
+    for (const auto& [name, band5] : clicks) {
+        input.Click(grid->FrequencyEdit(0));
+        for (int i = 0; i < 6; ++i)
+            input.Key(forms::ControlOfWidget(QApplication::focusWidget()), VK_TAB, 0, "\t");
+        input.Click(band5);
+        ASSERT_TRUE(Settled());
+        EXPECT_TRUE(button->Down()) << name;
+        check(std::string(name) + "-clicked");
+        OpenPage("InB");
+        OpenPage("InA");
+        check(std::string(name) + "-after-page-switch");
+    }
 }
 
 } // namespace
