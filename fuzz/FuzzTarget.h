@@ -4,10 +4,14 @@
 // survives; a fault it finds in a parser's promises stops the program
 // (FuzzCheck), as a sanitizer finding does.
 
+#include "platform/text/Exception.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <type_traits>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 // Optional: set-up run once before the first input.
@@ -20,3 +24,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
             std::abort();                                                                                    \
         }                                                                                                    \
     } while (false)
+
+// What a typed-entry parser gives, or nothing for a text it refuses by
+// raising the conversion error (a text of number characters that is no
+// number); any other exception escapes and stops the program.
+template <class Parse> auto ReadOrConversionError(Parse&& parse) -> std::invoke_result_t<Parse&> {
+    try {
+        return parse();
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}

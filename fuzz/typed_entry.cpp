@@ -1,7 +1,7 @@
 // The texts a user types into the editor's number fields and the address
 // and port the environment gives, each fed the input whole: every parser
-// gives nothing or a value of its range, the PEQ parsers raise nothing but
-// the conversion error, and a value's own text reads back as that value.
+// gives nothing or a value of its range, the number parsers raise nothing
+// but the conversion error, and a value's own text reads back as that value.
 
 #include "fuzz/EnvironmentValue.h"
 #include "fuzz/FuzzTarget.h"
@@ -19,32 +19,23 @@ namespace curves = korvan::curves;
 
 namespace {
 
-// The parser's step, or nothing for a rejected text or a conversion error.
-template <class Parse> std::optional<int> Typed(Parse&& parse) {
-    try {
-        return parse();
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
-}
-
 void CheckPeq(const std::string& text) {
     for (bool comma : {true, false})
-        if (const auto step = Typed([&] { return curves::ParseTypedFreq(text, comma); })) {
+        if (const auto step = ReadOrConversionError([&] { return curves::ParseTypedFreq(text, comma); })) {
             FuzzCheck(*step >= curves::kFreqStepMin && *step <= curves::kFreqStepMax);
             FuzzCheck(curves::ParseTypedFreq(curves::FreqText(*step), comma) == step);
         }
-    if (const auto index = Typed([&] { return curves::ParseTypedQ(text); })) {
+    if (const auto index = ReadOrConversionError([&] { return curves::ParseTypedQ(text); })) {
         FuzzCheck(*index >= 0 && *index <= curves::kQIndexMax);
         FuzzCheck(curves::ParseTypedQ(curves::QText(*index)) == index);
     }
-    if (const auto index = Typed([&] { return curves::ParseTypedQPlain(text); }))
+    if (const auto index = ReadOrConversionError([&] { return curves::ParseTypedQPlain(text); }))
         FuzzCheck(*index >= 0 && *index <= curves::kQIndexMax);
-    if (const auto step = Typed([&] { return curves::ParseTypedGain(text); })) {
+    if (const auto step = ReadOrConversionError([&] { return curves::ParseTypedGain(text); })) {
         FuzzCheck(*step >= -curves::kGainStepMax && *step <= curves::kGainStepMax);
         FuzzCheck(curves::ParseTypedGain(curves::GainText(*step)) == step);
     }
-    if (const auto half = Typed([&] { return curves::ParseTypedHalfGain(text); })) {
+    if (const auto half = ReadOrConversionError([&] { return curves::ParseTypedHalfGain(text); })) {
         FuzzCheck(*half >= -24 && *half <= 24);
         FuzzCheck(curves::ParseTypedHalfGain(curves::HalfGainText(*half)) == half);
     }
@@ -53,7 +44,8 @@ void CheckPeq(const std::string& text) {
 void CheckDelay(std::string_view text) {
     for (int unit : {0, 1, 2})
         for (int max : {0, 1, 65535})
-            if (const auto samples = korvan::editors::ReadDelayEntry(text, unit, max))
+            if (const auto samples =
+                    ReadOrConversionError([&] { return korvan::editors::ReadDelayEntry(text, unit, max); }))
                 FuzzCheck(*samples >= 0 && *samples <= max);
 }
 

@@ -183,6 +183,7 @@ private:
     void EditKeyDown(std::uint16_t& key, TShiftState shift);
     void EditKeyPress(char& key);
     void EditBackspace(char& key);
+    void ItemBackspace(char& key);
     void EditCharacter(char& key);
     // The framework part of a character: Return as Tab, the length limit,
     // OnKeyPress, the automatic drop-down.

@@ -88,8 +88,8 @@ void TRzCustomComboBox::EditKeyDown(std::uint16_t& key, TShiftState shift) {
         const int at = SelStart();
         if (at < int(searchString_.size()))
             searchString_.erase(size_t(at), size_t(std::max(SelLength(), 1)));
-        const bool allSelected = SelStart() == 0 && SelLength() == int(Text().size());
-        if (!allowEdit_ && !allSelected)
+        // Only item texts: nothing is deleted, so the list keeps its item.
+        if (!allowEdit_)
             key = 0;
         break;
     }
@@ -265,6 +265,10 @@ void TRzCustomComboBox::EditKeyPress(char& key) {
 }
 
 void TRzCustomComboBox::EditBackspace(char& key) {
+    if (!allowEdit_) {
+        ItemBackspace(key);
+        return;
+    }
     std::string s = searchString_;
     if (s.empty()) {
         InvalidKeyPressed();
@@ -297,6 +301,23 @@ void TRzCustomComboBox::EditBackspace(char& key) {
     searchString_ = s;
     if (AutoCompleteText(searchString_, key))
         key = 0;
+}
+
+// Only item texts: Backspace gives back one typed character of the item
+// and selects the rest of it. It neither empties the text nor completes to
+// another item, so the choice stays as it is.
+void TRzCustomComboBox::ItemBackspace(char& key) {
+    key = 0;
+    const int index = ItemIndex();
+    const std::string item = index < 0 ? std::string() : Items()->Get(index);
+    const int typed = std::min(SelStart(), int(item.size()));
+    if (typed == 0) {
+        InvalidKeyPressed();
+        return;
+    }
+    searchString_ = item.substr(0, std::size_t(typed - 1));
+    SetSelStart(typed - 1);
+    SetSelLength(int(item.size()) - (typed - 1));
 }
 
 void TRzCustomComboBox::EditCharacter(char& key) {

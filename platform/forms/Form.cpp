@@ -656,7 +656,10 @@ bool TCustomForm::IsShortCut(TControl* focused, std::uint16_t key, TShiftState s
             return true;
     if (PopupMenu() && PopupMenu()->IsShortCut(key, shift))
         return true;
-    return menu_ && menu_->IsShortCut(key, shift);
+    if (menu_ && menu_->IsShortCut(key, shift))
+        return true;
+    // F10 takes the keyboard to the menu bar.
+    return key == VK_F10 && shift == 0 && menu_ && menu_->EnterBar();
 }
 
 bool TCustomForm::MenuAccel(unsigned ch) {

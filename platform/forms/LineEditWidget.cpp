@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QSignalBlocker>
 #include <QValidator>
 
 namespace korvan::forms {
@@ -127,6 +128,14 @@ void LineEditWidget::focusOutEvent(QFocusEvent* event) {
     Reselect(start, length, caret);
     if (hideSelection && length > 0)
         ShowSelection(false);
+    if (length > 0) {
+        // A line edit shows its caret again with a selection made, focus
+        // or not; leaving once more as the window does (which keeps the
+        // selection) puts it away. Nothing hears of this second leaving.
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        const QSignalBlocker quiet(this);
+        QLineEdit::focusOutEvent(&away);
+    }
 }
 
 void LineEditWidget::Reselect(int start, int length, int caret) {
@@ -145,16 +154,34 @@ void LineEditWidget::ShowSelection(bool show) {
     if (show == selectionShown_)
         return;
     selectionShown_ = show;
-    QPalette pal = palette();
-    if (show) {
-        const QPalette standard = QApplication::palette(this);
-        pal.setColor(QPalette::Highlight, standard.color(QPalette::Highlight));
-        pal.setColor(QPalette::HighlightedText, standard.color(QPalette::HighlightedText));
-    } else {
-        pal.setColor(QPalette::Highlight, pal.color(QPalette::Base));
-        pal.setColor(QPalette::HighlightedText, pal.color(QPalette::Text));
+    if (!show) {
+        HiddenSelectionColours();
+        return;
     }
+    QPalette pal = palette();
+    const QPalette standard = QApplication::palette(this);
+    pal.setColor(QPalette::Highlight, standard.color(QPalette::Highlight));
+    pal.setColor(QPalette::HighlightedText, standard.color(QPalette::HighlightedText));
     setPalette(pal);
+}
+
+// The hidden selection is drawn in the colours the field has now: a text
+// colour given while the focus is elsewhere (a band no longer chosen) must
+// not leave the selected part in the old one.
+void LineEditWidget::HiddenSelectionColours() {
+    QPalette pal = palette();
+    if (pal.color(QPalette::Highlight) == pal.color(QPalette::Base) &&
+        pal.color(QPalette::HighlightedText) == pal.color(QPalette::Text))
+        return;
+    pal.setColor(QPalette::Highlight, pal.color(QPalette::Base));
+    pal.setColor(QPalette::HighlightedText, pal.color(QPalette::Text));
+    setPalette(pal);
+}
+
+void LineEditWidget::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !selectionShown_)
+        HiddenSelectionColours();
 }
 
 } // namespace korvan::forms

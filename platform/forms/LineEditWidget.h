@@ -44,6 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Selects what was selected, the caret at the same end; no selection:
@@ -51,6 +52,7 @@ private:
     void Reselect(int start, int length, int caret);
     // Hides the selection by drawing it in the field's own colours.
     void ShowSelection(bool show);
+    void HiddenSelectionColours();
     LetterCase letterCase_ = LetterCase::Normal;
     bool selectionShown_ = true;
 };

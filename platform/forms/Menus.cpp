@@ -7,12 +7,15 @@
 #include "platform/text/Exception.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -231,7 +234,14 @@ QAction* TMenuItem::Action() {
         parts_->action = new QAction();
         QObject::connect(parts_->action.data(), &QAction::triggered,
                          [this] { korvan::forms::Guarded([this] { Click(); }); });
+        SyncAction();
     }
+    return parts_->action;
+}
+
+// A look at the action changes nothing: a menu open or marked on the bar
+// stays as it is. The item's changes reach the action here.
+void TMenuItem::SyncAction() {
     // A separator is a line only: some styles write a separator's text
     // beside its line.
     const bool separator = caption_ == "-";
@@ -247,7 +257,6 @@ QAction* TMenuItem::Action() {
     parts_->action->setShortcutContext(Qt::WidgetShortcut);
     if (!items_.empty())
         parts_->action->setMenu(SubMenu());
-    return parts_->action;
 }
 
 QMenu* TMenuItem::SubMenu() {
@@ -262,7 +271,7 @@ QMenu* TMenuItem::SubMenu() {
 
 void TMenuItem::Changed() {
     if (parts_->action)
-        Action();
+        SyncAction();
     if (TMenu* menu = GetParentMenu())
         menu->MenuChanged();
 }
@@ -326,11 +335,85 @@ const TClassInfo& TMainMenu::StaticClassInfo() {
     return info;
 }
 
-struct TMainMenu::Parts {
-    QPointer<QMenuBar> bar;
+namespace {
+
+// The keyboard the bar borrowed goes back to the widget that lent it once
+// the bar marks no title any more. Qt gives it back itself when its
+// keyboard mode ends while the bar has the focus, but not when the mode
+// ended under a window the chosen item opened: the bar would get the
+// focus back with that window and keep every key from then on.
+class BarFocusReturn : public QObject {
+public:
+    QPointer<QWidget> lender;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* bar = static_cast<QMenuBar*>(watched);
+        if (event->type() != QEvent::FocusIn || !lender || bar->activeAction() ||
+            QApplication::activePopupWidget())
+            return false;
+        QMetaObject::invokeMethod(
+            bar,
+            [to = QPointer<QWidget>(std::exchange(lender, nullptr)), bar = QPointer<QMenuBar>(bar)] {
+                if (to && bar && bar->hasFocus() && !bar->activeAction() && to->isVisible() &&
+                    to->isEnabled())
+                    to->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
 };
 
-TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner), parts_(std::make_unique<Parts>()) {}
+// Alt pressed and let go alone, in the bar's window, takes the keyboard
+// to the bar as F10 does; any other key or a button pressed meanwhile
+// (Alt with a letter, Alt with a click) leaves it.
+class AltAlone : public QObject {
+public:
+    explicit AltAlone(TMainMenu& menu) : menu_(menu) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            armed_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat() &&
+                     !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier));
+            break;
+        }
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (armed_ && key->key() == Qt::Key_Alt && !key->isAutoRepeat()) {
+                armed_ = false;
+                QMenuBar* bar = menu_.Bar();
+                if (bar && QApplication::activeWindow() == bar->window() &&
+                    !QApplication::activePopupWidget() && !bar->hasFocus())
+                    menu_.EnterBar();
+            }
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::FocusOut:
+            armed_ = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    TMainMenu& menu_;
+    bool armed_ = false;
+};
+
+} // namespace
+
+struct TMainMenu::Parts {
+    explicit Parts(TMainMenu& menu) : altAlone(menu) {}
+    QPointer<QMenuBar> bar;
+    BarFocusReturn focusReturn;
+    AltAlone altAlone;
+};
+
+TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner), parts_(std::make_unique<Parts>(*this)) {}
 
 QMenuBar* TMainMenu::Bar() const {
     return parts_->bar;
@@ -341,10 +424,36 @@ TMainMenu::~TMainMenu() {
 }
 
 QMenuBar* TMainMenu::CreateBar() {
-    if (!parts_->bar)
+    if (!parts_->bar) {
         parts_->bar = new QMenuBar();
+        parts_->bar->installEventFilter(&parts_->focusReturn);
+        qApp->installEventFilter(&parts_->altAlone);
+    }
     MenuChanged();
     return parts_->bar;
+}
+
+bool TMainMenu::EnterBar() {
+    QMenuBar* bar = parts_->bar;
+    if (!bar || !bar->isVisible() || !bar->isEnabled())
+        return false;
+    QAction* title = nullptr;
+    for (QAction* action : bar->actions())
+        if (!title && action->isVisible() && action->isEnabled() && action->menu())
+            title = action;
+    if (!title)
+        return false;
+    // Qt's bar keeps the keyboard, with the title marked, when a menu it
+    // dropped down is closed with Escape: the one public way into its
+    // keyboard mode.
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus != bar)
+        parts_->focusReturn.lender = focus;
+    bar->setActiveAction(title);
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &escape);
+    }
+    return bar->hasFocus();
 }
 
 void TMainMenu::MenuChanged() {

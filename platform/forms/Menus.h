@@ -75,6 +75,7 @@ private:
     friend class TMenu;
     void Changed();
     void Rebuild();
+    void SyncAction();
     std::string caption_;
     bool checked_ = false;
     bool enabled_ = true;
@@ -118,6 +119,12 @@ public:
     // The form's menu bar, made by the form.
     QMenuBar* CreateBar();
     QMenuBar* Bar() const;
+    // Takes the keyboard to the bar, as F10 or Alt alone does on a desktop
+    // (the form passes F10 on; the bar watches Alt itself): the first
+    // title with a menu is marked, the arrow keys move through the titles
+    // and their menus, Enter or the down arrow opens a menu or acts, and
+    // Escape gives the keyboard back. False when the bar cannot take it.
+    bool EnterBar();
     void MenuChanged() override;
 
 private:

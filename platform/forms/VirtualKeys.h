@@ -44,6 +44,7 @@ constexpr std::uint16_t VK_SUBTRACT = 0x6D;
 constexpr std::uint16_t VK_DECIMAL = 0x6E;
 constexpr std::uint16_t VK_DIVIDE = 0x6F;
 constexpr std::uint16_t VK_F1 = 0x70; // VK_F1 + n - 1 for Fn up to F24
+constexpr std::uint16_t VK_F10 = VK_F1 + 9;
 constexpr std::uint16_t VK_NUMLOCK = 0x90;
 constexpr std::uint16_t VK_SCROLL = 0x91;
 constexpr std::uint16_t VK_OEM_1 = 0xBA;      // ;:

@@ -5,33 +5,15 @@
 
 #include "ui/curves/PeqBandGrid.h"
 
-#include "platform/forms/AfterInput.h"
-#include "platform/forms/Application.h"
+#include "platform/forms/ConversionError.h"
 #include "ui/curves/PeqGridText.h"
 
 using namespace korvan::curves;
+using korvan::forms::ReadTypedNumber;
 
-namespace {
-
-// A typed text that passes the character checks but is no number ("5-",
-// "1,5") is rejected like any other: the edit shows the stored value
-// again, so leaving it once more raises nothing. The conversion error is
-// reported once, after the click or key that ended the entry has reached
-// its control; raised from the focus change, the box would take that click
-// and come back on every later one while the text stood.
-template <class Parse> std::optional<int> ReadTyped(Parse parse, const std::string& text) {
-    try {
-        return parse(text);
-    } catch (const EConvertError& e) {
-        korvan::forms::PostAfterInput([message = e.Message()] {
-            if (Application)
-                Application->ShowException(EConvertError(message));
-        });
-        return std::nullopt;
-    }
-}
-
-} // namespace
+// A typed text that passes the character checks but is no number is
+// rejected like any other, its conversion error reported once: the edit
+// shows the stored value again, so leaving it once more raises nothing.
 
 void TPeqBandGrid::RestoreText(TEdit* edit, const std::string& text) {
     edit->SetText(text);
@@ -40,8 +22,7 @@ void TPeqBandGrid::RestoreText(TEdit* edit, const std::string& text) {
 
 void TPeqBandGrid::FrequencyEntered(int b) {
     Band& row = Row(b);
-    if (const auto step =
-            ReadTyped([](const std::string& t) { return ParseTypedFreq(t); }, row.freq->Text())) {
+    if (const auto step = ReadTypedNumber([&row] { return ParseTypedFreq(row.freq->Text()); })) {
         row.freqStep = *step;
         row.freqUpDown->SetPosition(row.freqStep);
         row.freq->SetText(FreqText(row.freqStep));
@@ -54,7 +35,7 @@ void TPeqBandGrid::FrequencyEntered(int b) {
 
 void TPeqBandGrid::QEntered(int b) {
     Band& row = Row(b);
-    if (const auto index = ReadTyped(ParseTypedQ, row.q->Text())) {
+    if (const auto index = ReadTypedNumber([&row] { return ParseTypedQ(row.q->Text()); })) {
         row.qIndex = *index;
         row.qUpDown->SetPosition(row.qIndex);
         row.q->SetText(QText(row.qIndex));
@@ -67,7 +48,7 @@ void TPeqBandGrid::QEntered(int b) {
 
 void TPeqBandGrid::GainEntered(int b) {
     Band& row = Row(b);
-    if (const auto step = ReadTyped(ParseTypedGain, row.gain->Text())) {
+    if (const auto step = ReadTypedNumber([&row] { return ParseTypedGain(row.gain->Text()); })) {
         row.gainStep = *step;
         row.gainUpDown->SetPosition(row.gainStep);
         row.gain->SetText(GainText(row.gainStep));

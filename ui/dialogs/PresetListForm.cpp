@@ -97,6 +97,8 @@ void PresetListForm::FormShow(TObject* /*Sender*/) {
     lPresetSelect->SetCaption(title);
     bnCancel->SetCaption(Tr("SID_CANCEL"));
     vledPresetName->SetTitleCaptions(Tr("SID_PST_NUM"), Tr("SID_PST_NAME"));
+    // The keyboard starts in the list: the arrow keys pick a row at once.
+    SetActiveControl(vledPresetName);
 }
 
 void PresetListForm::vledPresetNameSelectCell(int /*column*/, int row) {

@@ -1,5 +1,8 @@
 #include "ui/dialogs/PresetNameList.h"
 
+#include "platform/forms/VirtualKeys.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace korvan {
@@ -60,9 +63,73 @@ int PresetNameList::RowAt(int y) const {
 
 void PresetNameList::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TCustomControl::MouseDown(button, shift, x, y);
-    const int row = RowAt(y);
-    if (button == mbLeft && row > 0 && OnSelectCell)
-        OnSelectCell(x < keyWidth_ ? 0 : 1, row);
+    if (button != mbLeft)
+        return;
+    if (CanFocus())
+        SetFocus();
+    if (const int row = RowAt(y); row > 0)
+        Pick(x < keyWidth_ ? 0 : 1, row);
+}
+
+bool PresetNameList::WantSpecialKey(std::uint16_t key) const {
+    return key == VK_RETURN;
+}
+
+void PresetNameList::KeyDown(std::uint16_t& key, TShiftState shift) {
+    TCustomControl::KeyDown(key, shift);
+    const int page = std::max(1, ClientHeight() / RowHeight - 1);
+    switch (key) {
+    case VK_UP:
+        MoveTo(current_ - 1);
+        break;
+    case VK_DOWN:
+        MoveTo(current_ + 1);
+        break;
+    case VK_PRIOR:
+        MoveTo(current_ - page);
+        break;
+    case VK_NEXT:
+        MoveTo(current_ + page);
+        break;
+    case VK_HOME:
+        MoveTo(1);
+        break;
+    case VK_END:
+        MoveTo(DataRowCount());
+        break;
+    case VK_RETURN:
+    case VK_SPACE:
+        if (current_ <= DataRowCount())
+            Pick(1, current_);
+        break;
+    default:
+        return;
+    }
+    key = 0;
+}
+
+void PresetNameList::MoveTo(int row) {
+    const int to = std::clamp(row, 1, std::max(1, DataRowCount()));
+    if (to == current_)
+        return;
+    current_ = to;
+    Invalidate();
+}
+
+void PresetNameList::Pick(int column, int row) {
+    MoveTo(row);
+    if (OnSelectCell)
+        OnSelectCell(column, row);
+}
+
+void PresetNameList::DoEnter() {
+    TCustomControl::DoEnter();
+    Invalidate();
+}
+
+void PresetNameList::DoExit() {
+    TCustomControl::DoExit();
+    Invalidate();
 }
 
 void PresetNameList::Paint() {
@@ -81,9 +148,13 @@ void PresetNameList::Paint() {
     cell(0, keyWidth_, 0, keyTitle_, TitleFace);
     cell(keyWidth_ + 1, valueRight, 0, valueTitle_, TitleFace);
     int top = RowHeight;
+    int number = 1;
     for (const Row& row : Rows()) {
+        const bool marked = number++ == current_ && Focused();
         cell(0, keyWidth_, top, row.key, TitleFace);
-        cell(keyWidth_ + 1, valueRight, top, row.value, clWindow);
+        c.Font().SetColor(marked ? clHighlightText : clWindowText);
+        cell(keyWidth_ + 1, valueRight, top, row.value, marked ? clHighlight : clWindow);
+        c.Font().SetColor(clWindowText);
         top += RowHeight;
     }
     c.Pen().SetColor(GridLine);

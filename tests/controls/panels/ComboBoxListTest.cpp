@@ -68,10 +68,36 @@ TEST_F(ComboList, WithoutAllowEditNothingIsPastedOrCut) {
     input.Key(combo, VK_INSERT, ssShift);
     EXPECT_EQ(combo->Text(), "LK -48");
     input.Key(combo, VK_HOME);
-    input.Key(combo, VK_DELETE); // not all selected: refused
+    input.Key(combo, VK_DELETE);
     EXPECT_EQ(combo->Text(), "LK -48");
     input.Key(combo, 'X', ssCtrl, "\x18");
     EXPECT_EQ(combo->Text(), "LK -48");
+    // All of it selected, Delete takes nothing either: the list keeps its
+    // item.
+    input.Key(combo, 'A', ssCtrl, "\x01");
+    input.Key(combo, VK_DELETE);
+    EXPECT_EQ(combo->Text(), "LK -48");
+    EXPECT_EQ(combo->ItemIndex(), 19);
+}
+
+// Without AllowEdit, Backspace takes back typed characters of the item
+// and selects the rest; down to the start it neither empties the text nor
+// completes to another item, and raises no change.
+TEST_F(ComboList, WithoutAllowEditBackspaceKeepsTheItem) {
+    combo->SetAllowEdit(false);
+    Focus(combo);
+    input.Key(combo, VK_END);
+    const int changes = events.change;
+    for (int left = 5; left >= 0; --left) {
+        input.Key(combo, VK_BACK, 0, "\b");
+        EXPECT_EQ(combo->Text(), "LK -48");
+        EXPECT_EQ(combo->ItemIndex(), 19);
+        EXPECT_EQ(combo->SelStart(), left);
+        EXPECT_EQ(combo->SelLength(), 6 - left);
+    }
+    input.Key(combo, VK_BACK, 0, "\b"); // nothing left to take back
+    EXPECT_EQ(combo->Text(), "LK -48");
+    EXPECT_EQ(events.change, changes);
 }
 
 } // namespace

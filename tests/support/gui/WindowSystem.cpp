@@ -80,6 +80,20 @@ public:
         auto* window = qobject_cast<QWindow*>(watched);
         if (!window || window->parent())
             return false;
+        if (type == QEvent::FocusIn && !window->isVisible()) {
+            // The platform's activation of a window shown and hidden again
+            // within one turn (a menu dropped and closed at once) arrives
+            // late; no window manager activates a window that is gone. The
+            // top window takes the activation back before the widgets hear
+            // of the change, so that none of them loses its focus.
+            for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+                if (*it && *it != window && TakesActivation(*it)) {
+                    QWindowSystemInterface::handleWindowActivated<
+                        QWindowSystemInterface::SynchronousDelivery>(*it, Qt::ActiveWindowFocusReason);
+                    break;
+                }
+            return false;
+        }
         if (type == QEvent::Show || type == QEvent::FocusIn)
             Raise(window);
         else if (type == QEvent::Hide)
@@ -167,8 +181,11 @@ private:
         Remove(window);
         if (window == under_)
             under_ = nullptr;
-        if (QGuiApplication::focusWindow() != window)
-            return;
+        if (QGuiApplication::focusWindow() == window)
+            ActivateTop();
+    }
+
+    void ActivateTop() {
         for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
             if (*it && TakesActivation(*it)) {
                 RequestActivation(*it);

@@ -8,6 +8,7 @@
 #include "ui/dialogs/FStoreName.h"
 #include "ui/dialogs/FStorePreset.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace korvan;
@@ -277,6 +278,42 @@ TEST_F(PresetDialogsTest, PicturesOfTheListsAndTheNameWindow) {
     ShowForm(fmStoreName);
     fmStoreName->FormActivate(fmStoreName);
     SavePng(Grab(fmStoreName), "preset_name_window");
+}
+
+// The recall list opens with the keyboard in its rows: the keys move the
+// current row within the 21 rows, and Enter or Space picks it as a click
+// does. Escape is left to the window (its Cancel button).
+TEST_F(PresetDialogsTest, TheKeysMoveThroughTheRowsAndPickOne) {
+    PresetListForm* list = fmRecallPreset;
+    PresetNameList* rows = list->vledPresetName;
+    ShowForm(list);
+    ASSERT_TRUE(rows->Focused());
+    ASSERT_EQ(rows->CurrentRow(), 1);
+    const int page = rows->ClientHeight() / PresetNameList::RowHeight - 1;
+    struct Step {
+        std::uint16_t key;
+        int row;
+    } steps[] = {
+        {VK_UP, 1},   {VK_DOWN, 2},        {VK_DOWN, 3},
+        {VK_END, 21}, {VK_DOWN, 21},       {VK_PRIOR, 21 - page},
+        {VK_HOME, 1}, {VK_NEXT, 1 + page}, {VK_UP, std::min(1 + page, 21) - 1},
+    };
+    for (const Step& s : steps) {
+        input.Key(rows, s.key);
+        EXPECT_EQ(rows->CurrentRow(), std::clamp(s.row, 1, 21)) << "key " << s.key;
+    }
+    input.Key(rows, VK_HOME);
+    input.Key(rows, VK_DOWN);
+    input.Key(rows, VK_RETURN, 0, "\r");
+    EXPECT_TRUE(fmStoreName->Visible());
+    EXPECT_EQ(fmStoreName->lTitle->Caption(), "U01 : ");
+    fmStoreName->Close();
+    ProcessEvents();
+    input.Activate(list);
+    input.Key(rows, VK_END);
+    input.Key(rows, VK_SPACE, 0, " ");
+    EXPECT_TRUE(fmStoreName->Visible());
+    EXPECT_EQ(fmStoreName->lTitle->Caption(), "U20 : ");
 }
 
 } // namespace

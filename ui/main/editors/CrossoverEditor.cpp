@@ -30,6 +30,13 @@ int FilterType(const TRzBmpButton& bypass, const TComboBox& slope) {
     return bypass.Down() || slope.ItemIndex() < 0 ? 0 : slope.ItemIndex() + 1;
 }
 
+// The filter as the model holds it: a list that picks its own item again
+// changes nothing and sends nothing.
+bool Holds(const CrossoverSetting& held, bool highPass, int position, int type) {
+    return highPass ? held.hpFreq == position && held.hpType == type
+                    : held.lpFreq == position && held.lpType == type;
+}
+
 void Store(LUnitControl& model, int ch, bool highPass, int position, int type) {
     CrossoverSetting setting = model.GetCrossover(ch);
     if (highPass) {
@@ -79,7 +86,7 @@ void CrossoverEditor::FaderMoved(int ch, bool highPass, int position) {
 }
 
 // No guard at entry: a change made by a refresh draws its curve, and only
-// the store is left out.
+// the store is left out, as it is for a type the model already holds.
 void CrossoverEditor::TypeChanged(int ch, bool highPass) {
     mainform::FaderRange fader;
     auto* slope = context_.Find<TComboBox>(Named("rzc", highPass, "Slop", ch));
@@ -89,7 +96,7 @@ void CrossoverEditor::TypeChanged(int ch, bool highPass) {
         return;
     const int type = FilterType(*bypass, *slope);
     passCurve_.Draw(highPass, ch, double(float(IndexToFreq(fader.position))), type);
-    if (context_.updating)
+    if (context_.updating || Holds(context_.Model().GetCrossover(ch), highPass, fader.position, type))
         return;
     Store(context_.Model(), ch, highPass, fader.position, type);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/gdip/CurvyControls.h"
 #include "device/model/LUnitControl.h"
+#include "platform/forms/ConversionError.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/sys/FlagScope.h"
 #include "ui/main/editors/DelayText.h"
@@ -160,7 +161,8 @@ void DelayEditor::UnitClicked(int unit) {
 }
 
 // A text that is no delay puts back the current delay's text with the
-// caret at its end; the model and the unit are not touched.
+// caret at its end (a conversion error is reported); the model and the
+// unit are not touched.
 void DelayEditor::ApplyEntry(int ch) {
     const std::string x = ChannelSuffix(ch);
     auto* field = context_.Find<TCurvyEdit>("cvdDelay" + x);
@@ -168,7 +170,8 @@ void DelayEditor::ApplyEntry(int ch) {
     if (!field || !fader)
         return;
     const int unit = context_.Model().GetDelayUnit();
-    const std::optional<int> samples = ReadDelayEntry(field->Text(), unit, Max(ch));
+    const std::optional<int> samples =
+        forms::ReadTypedNumber([&] { return ReadDelayEntry(field->Text(), unit, Max(ch)); });
     field->SetText("");
     if (samples)
         mainform::SetFaderPosition(fader, *samples);

@@ -1,6 +1,7 @@
 #include "ui/main/editors/DelayText.h"
 
 #include "device/protocol/ValueScales.h"
+#include "ui/main/editors/NotANumber.h"
 
 #include <algorithm>
 #include <charconv>
@@ -53,13 +54,13 @@ std::string FormatDelayText(int samples, int unit) {
 
 std::optional<int> ReadDelayEntry(std::string_view typed, int unit, int max) {
     const std::string text = CutUnit(std::string(typed), unit);
-    if (text.empty() || !IsNumericText(text))
+    if (text.empty() || text.find_first_not_of("0123456789.,") != std::string::npos)
         return std::nullopt;
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
     if (error != std::errc() || stop != end)
-        return std::nullopt;
+        RaiseNotANumber(text);
     if (value > 1.0e6)
         return max; // beyond every unit's range; keeps the conversion within int
     return std::clamp(DelayToSamples(value, unit), 0, max);

@@ -13,8 +13,9 @@ namespace korvan::editors {
 std::string FormatDelayText(int samples, int unit);
 
 // The samples a typed delay stands for, clamped to 0..max; nothing when the
-// text, once the unit's spellings are cut, is empty or not a plain number
-// of digits and at most one point.
+// text, once the unit's spellings are cut, is empty or holds a character
+// other than digits, points and commas. Such a text that is still no
+// number ("1.2.3", "1,5", ".") raises the conversion error, EConvertError.
 std::optional<int> ReadDelayEntry(std::string_view text, int unit, int max);
 
 } // namespace korvan::editors

@@ -1,6 +1,8 @@
 #include "ui/main/editors/DynamicsEntry.h"
 
 #include "device/protocol/SharedConstants.h"
+#include "platform/text/IntText.h"
+#include "ui/main/editors/NotANumber.h"
 
 #include <algorithm>
 #include <charconv>
@@ -54,13 +56,16 @@ std::string CutUnitSpellings(std::string text, const std::array<std::string_view
 // The first decimal brings the value onto half steps: 6 to 9 keep it
 // (the control then cuts toward zero), 0 to 4 drop the fraction.
 std::optional<double> ReadDecimalEntry(std::string_view typed, double low, double high) {
-    std::string text = CutUnitSpellings(std::string(typed), DbSpellings);
-    if (text.empty() || text == "-" || text == "." || !OnlyOf(text, ".-+") ||
+    const std::string typedText = CutUnitSpellings(std::string(typed), DbSpellings);
+    std::string text = typedText;
+    if (text.empty() || text == "-" || text == "." || !OnlyOf(text, ".,-+") ||
         std::count(text.begin(), text.end(), '.') > 1 || std::count(text.begin(), text.end(), '-') > 1)
         return std::nullopt;
     if (const std::size_t dot = text.find('.'); dot != std::string::npos) {
-        if (dot + 1 == text.size() || !IsDigit(text[dot + 1]))
+        if (dot + 1 == text.size())
             return std::nullopt;
+        if (!IsDigit(text[dot + 1]))
+            RaiseNotANumber(typedText);
         if (text[dot + 1] > '5')
             text.resize(dot + 2);
         else if (text[dot + 1] < '5')
@@ -68,15 +73,19 @@ std::optional<double> ReadDecimalEntry(std::string_view typed, double low, doubl
     }
     const std::optional<double> value = ReadPlainDecimal(text);
     if (!value)
-        return std::nullopt;
+        RaiseNotANumber(typedText);
     return std::clamp(*value, low, high);
 }
 
 std::optional<int> ReadTimeEntry(std::string_view typed, int lowMs, int highMs) {
     const std::string text = CutUnitSpellings(std::string(typed), MsSpellings);
-    // A fraction is no whole number of milliseconds.
-    if (text.empty() || !OnlyOf(text, ""))
+    if (text.empty() || !OnlyOf(text, ".,"))
         return std::nullopt;
+    // A fraction is no whole number of milliseconds.
+    if (!OnlyOf(text, "")) {
+        (void)StrToInt(text);
+        RaiseNotANumber(text);
+    }
     long long ms = 0;
     for (char c : text)
         ms = std::min<long long>(ms * 10 + (c - '0'), highMs + 1LL);

@@ -2,7 +2,9 @@
 // Typed values of the dynamics pages read into control positions:
 // thresholds and knees in dB, times in ms, the compressor's ratio. Pure
 // functions over the typed text; a text that is no such value gives
-// nothing, so that the caller can put the previous value back.
+// nothing, so that the caller can put the previous value back, and a text
+// made of the entry's characters that is still no number ("5-", "12.5" as
+// a time, "-3,5") raises the framework's conversion error, EConvertError.
 
 #include <array>
 #include <optional>

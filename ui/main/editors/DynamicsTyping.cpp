@@ -5,6 +5,7 @@
 
 #include "controls/gdip/CurvyControls.h"
 #include "platform/forms/ComCtrls.h"
+#include "platform/forms/ConversionError.h"
 #include "platform/forms/Method.h"
 #include "platform/forms/VirtualKeys.h"
 #include "ui/main/editors/DynamicsEditor.h"
@@ -167,18 +168,20 @@ void DynamicsEditor::ApplyEntry(Dynamics kind, int ch, int k) {
         return fader.position;
     };
     const auto text = [&](int p) { return row->entry == EntryKind::Time ? TimeEntryText(p) : row->text(p); };
-    const Outcome outcome =
-        upDown != nullptr ? ReadEntry(*row, field->Text(), upDown->Position(), upDown->Min(), upDown->Max())
-                          : ReadEntry(*row, field->Text(), fader.position, fader.min, fader.max);
-    if (!outcome.move) {
+    const std::optional<Outcome> outcome = forms::ReadTypedNumber([&]() -> std::optional<Outcome> {
+        if (upDown != nullptr)
+            return ReadEntry(*row, field->Text(), upDown->Position(), upDown->Min(), upDown->Max());
+        return ReadEntry(*row, field->Text(), fader.position, fader.min, fader.max);
+    });
+    if (!outcome || !outcome->move) {
         RestoreEntryText(*field, text(position()));
         return;
     }
     field->SetText("");
     if (upDown != nullptr)
-        upDown->SetPosition(outcome.position);
+        upDown->SetPosition(outcome->position);
     else
-        mainform::SetFaderPosition(control, outcome.position);
+        mainform::SetFaderPosition(control, outcome->position);
     field->SetText(text(position()));
 }
 

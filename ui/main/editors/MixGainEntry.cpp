@@ -1,5 +1,7 @@
 #include "ui/main/editors/MixGainEntry.h"
 
+#include "ui/main/editors/NotANumber.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -32,7 +34,7 @@ bool PassesScan(const std::string& s) {
             ++points;
         else if (c == '-')
             ++minuses;
-        else if (c != '+' && (c < '0' || c > '9'))
+        else if (c != '+' && c != ',' && (c < '0' || c > '9'))
             return false;
     }
     return points <= 1 && minuses <= 1;
@@ -78,7 +80,7 @@ std::optional<int> ReadMixGainEntry(std::string_view text) {
     }
     std::optional<int> read = ReadTenths(s);
     if (!read)
-        return std::nullopt;
+        RaiseNotANumber(s);
     int tenths = *read;
     if (point != std::string::npos && tenths < FineFloor) {
         // Toward 0 dB onto the half-dB grid: .6 to .9 become .5, .1 to .4 go.

@@ -12,8 +12,10 @@ namespace korvan::editors {
 // "DB", "db", "Db"). At most one decimal is kept; below -20 dB the value
 // moves toward 0 dB onto the half-dB grid; it is clamped to -60..0 dB.
 // Nothing when the text is empty, "-", ".", holds a character other than
-// digits, point and signs, two points or two minus signs, nothing after
-// its point, or is no number (a misplaced sign).
+// digits, point, comma and signs, two points or two minus signs, or
+// nothing after its point. A text of those characters that is still no
+// number (a misplaced sign, a comma) raises the conversion error,
+// EConvertError.
 std::optional<int> ReadMixGainEntry(std::string_view text);
 
 } // namespace korvan::editors

@@ -5,6 +5,7 @@
 #include "device/model/LUnitControl.h"
 #include "device/protocol/ValueScales.h"
 #include "platform/forms/ComCtrls.h"
+#include "platform/forms/ConversionError.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Method.h"
 #include "platform/forms/VirtualKeys.h"
@@ -143,7 +144,8 @@ void RoutingEditor::ApplyMixGainEntry(int output, TCurvyEdit& edit) {
     auto* upDown = letter.empty() ? nullptr : context_.Find<TUpDown>("udMixGain" + letter + Column(output));
     if (upDown == nullptr)
         return;
-    const std::optional<int> position = ReadMixGainEntry(edit.Text());
+    const std::optional<int> position =
+        forms::ReadTypedNumber([&edit] { return ReadMixGainEntry(edit.Text()); });
     edit.SetText("");
     const bool accepted = position && *position != upDown->Position();
     if (accepted)

@@ -9,6 +9,7 @@
 #include "platform/forms/VirtualKeys.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/sys/FlagScope.h"
+#include "platform/text/Exception.h"
 #include "tests/ui/main/editors/EditorsSupport.h"
 #include "ui/main/editors/DelayText.h"
 #include "ui/main/form/Faders.h"
@@ -62,13 +63,17 @@ TEST(DelayText, ReadsTypedEntriesWithTheUnitsSpellings) {
         {"", 0, {}},
         {"ms", 0, {}},
         {"-1", 0, {}},
-        {"1.2.3", 0, {}},
-        {".", 0, {}},
         {"abc", 1, {}},
         {"99999999999999999999", 0, Max},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadDelayEntry(c.text, c.unit, Max), c.samples) << c.text << " unit " << c.unit;
+}
+
+// Digits, points and commas that make no number: the conversion error.
+TEST(DelayText, TextsOfNumberCharactersThatAreNoNumberRaiseTheConversionError) {
+    for (const char* text : {"1.2.3", ".", "1,5", "1.2.3ms"})
+        EXPECT_THROW(ReadDelayEntry(text, 0, Max), EConvertError) << text;
 }
 
 class DelayEditorTest : public EditorsTest {

@@ -3,6 +3,7 @@
 // texts that are no value at all.
 
 #include "ui/main/editors/DynamicsEntry.h"
+#include "platform/text/Exception.h"
 #include "ui/main/editors/DynamicsCurves.h"
 
 #include <cmath>
@@ -60,16 +61,19 @@ TEST(DynamicsEntry, ThresholdsLandOnTheHalfDecibelGrid) {
         {"5.", {}},
         {"1.2.3", {}},
         {"--5", {}},
-        {"5-", {}},
-        {"5.-", {}},
-        {"+-5", {}},
-        {".4", {}},
-        {"-.4", {}},
-        {"1,5", {}},
         {"\xc3\xa9", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Threshold(c.text), c.position) << '"' << c.text << '"';
+}
+
+// Texts of an entry's characters that are still no number end in the
+// framework's conversion error, not in a silent restore.
+TEST(DynamicsEntry, TextsOfNumberCharactersThatAreNoNumberRaiseTheConversionError) {
+    for (const char* text : {"5-", "5.-", "+-5", ".4", "-.4", "1,5", "-3,5dB"})
+        EXPECT_THROW(Threshold(text), EConvertError) << text;
+    for (const char* text : {"12.5", "12.5ms", "1.2.3", "12,5"})
+        EXPECT_THROW(ReadTimeEntry(text, 1, 999), EConvertError) << text;
 }
 
 TEST(DynamicsEntry, KneesAreWholeDecibelsFromZeroToTwelve) {
@@ -101,8 +105,6 @@ TEST(DynamicsEntry, TimesAreWholeMillisecondsWithinTheFadersRange) {
         {"3001", 10, 3000, 3000},
         {"99999999999999999999", 10, 999, 999},
         {"120 ms", 1, 999, {}},
-        {"12.5", 1, 999, {}},
-        {"12.5ms", 1, 999, {}},
         {"", 1, 999, {}},
         {"ms", 1, 999, {}},
         {"-5", 1, 999, {}},

@@ -3,6 +3,7 @@
 
 #include "ui/main/editors/MixGainEntry.h"
 #include "device/protocol/ValueScales.h"
+#include "platform/text/Exception.h"
 
 #include <optional>
 
@@ -52,10 +53,16 @@ TEST(MixGainEntry, ReadsTypedGainsAsUpDownPositions) {
 }
 
 TEST(MixGainEntry, RejectsTextsThatAreNoGain) {
-    for (const char* text :
-         {"",    "-",    ".",   "dB",  "-dB", "-3 dB", "-3dBdB", "12.", "-.",  "1.2.3",    "--3",
-          "abc", "-3,5", "3e1", "+-3", "5-",  "3-.5",  "+",      "++3", "-+3", "\xC2\xB0", "-3\n"})
+    for (const char* text : {"", "-", ".", "dB", "-dB", "-3 dB", "-3dBdB", "12.", "-.", "1.2.3", "--3", "abc",
+                             "3e1", "\xC2\xB0", "-3\n"})
         EXPECT_EQ(ReadMixGainEntry(text), std::nullopt) << text;
+}
+
+// A misplaced sign or a comma passes the character scan but is no number:
+// the framework's conversion error.
+TEST(MixGainEntry, TextsOfGainCharactersThatAreNoNumberRaiseTheConversionError) {
+    for (const char* text : {"-3,5", "+-3", "5-", "3-.5", "+", "++3", "-+3", "-3,5dB"})
+        EXPECT_THROW(ReadMixGainEntry(text), EConvertError) << text;
 }
 
 TEST(MixGainEntry, EveryShownGainReadsBackAsItsPosition) {

@@ -316,7 +316,13 @@ TEST_F(RoutingEditorTest, AnEntryThatIsNoGainPutsBackTheShownGain) {
         EXPECT_EQ(Gain('A', 2)->Edit()->SelStart(), 7) << typed;
         EXPECT_EQ(UpDown('A', 2)->Position(), -211) << typed;
     }
-    EXPECT_TRUE(dialogs->boxes.empty());
+    // Only the misplaced signs pass the scan and are no number: each shows
+    // the conversion error once.
+    Settle();
+    ASSERT_EQ(dialogs->boxes.size(), 3u);
+    EXPECT_EQ(dialogs->boxes[0].text, "'+-3' is not a valid floating point value.");
+    EXPECT_EQ(dialogs->boxes[1].text, "'5-' is not a valid floating point value.");
+    EXPECT_EQ(dialogs->boxes[2].text, "'+' is not a valid floating point value.");
     // Enter and then leaving the field: the second run finds it unchanged.
     Enter('A', 2, "-3");
     input.Click(Gain('B', 2)->Edit());
