@@ -252,4 +252,6 @@ protected:
 
 private:
     TEmptyEdit* edit_; // owned as a component
+    // Held by the inner edit's relays; revoked as this edit starts to go.
+    std::shared_ptr<const bool> relaysAlive_ = std::make_shared<const bool>(true);
 };

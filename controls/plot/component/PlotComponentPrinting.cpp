@@ -150,9 +150,14 @@ void TiPlotComponent::PrintChart() {
     printer.SetTitle(printDocumentName_);
     if (printShowDialog_) {
         const std::vector<std::string> printers = printer.Printers();
+        // The index comes from a second look at the installed printers,
+        // which may have changed since the list was taken.
         const int current = printer.PrinterIndex();
-        const std::optional<std::string> chosen = korvan::forms::Dialogs().ChoosePrinter(
-            printers, current >= 0 ? printers[std::size_t(current)] : std::string());
+        const std::string currentName = current >= 0 && std::size_t(current) < printers.size()
+                                            ? printers[std::size_t(current)]
+                                            : std::string();
+        const std::optional<std::string> chosen =
+            korvan::forms::Dialogs().ChoosePrinter(printers, currentName);
         if (!chosen)
             return;
         printer.SelectPrinter(*chosen);
