@@ -3,6 +3,7 @@
 
 #include "controls/plot/axes/XYAxes.h"
 #include "controls/plot/component/PlotComponent.h"
+#include "controls/plot/core/ErrorPrefix.h"
 #include "controls/plot/core/ImageExport.h"
 #include "controls/plot/core/MetaFileGraphic.h"
 #include "controls/plot/core/ObjectManager.h"
@@ -162,15 +163,13 @@ void TiPlotComponent::PrintChart() {
             return;
         printer.SelectPrinter(*chosen);
     }
-    try {
+    korvan::plot::RaisePrefixed("Error Printing : ", [&] {
         korvan::plot::UpdateBlockScope update(*this);
         const TiPlotXAxis& axis = *XAxis(0);
         printXStart_ = axis.Min();
         printXStop_ = axis.Min() + axis.Span();
         PrintPages(printer);
-    } catch (const Exception& e) {
-        throw Exception("Error Printing : " + e.Message());
-    }
+    });
 }
 
 void TiPlotComponent::PrintPages(TPrinter& printer) {
