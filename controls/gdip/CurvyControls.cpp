@@ -504,11 +504,13 @@ TCurvyEdit::TCurvyEdit(TComponent* owner) : TCurvyControlPanel(owner), edit_(new
     SetTabStop(false);
     TCurvyControlPanel::SetBounds(Left(), Top(), 100, 24);
     // Every event of the inner edit reaches this edit's event, with this
-    // edit as Sender.
-    const auto relay = [this](TNotifyEvent TCurvyEdit::*event) {
-        return [this, event](TObject*) {
-            if (this->*event)
-                (this->*event)(this);
+    // edit as Sender, while this edit lives: the relays hold a token this
+    // edit revokes first thing in its destructor, so a focus change or any
+    // other event of the inner edit during teardown reaches nothing.
+    const auto relay = [this](auto TCurvyEdit::*event) {
+        return [this, event, alive = std::weak_ptr<const bool>(relaysAlive_)](TObject*, auto&&... args) {
+            if (!alive.expired() && this->*event)
+                (this->*event)(this, args...);
         };
     };
     edit_->OnChange = relay(&TCurvyEdit::OnChange);
@@ -517,38 +519,22 @@ TCurvyEdit::TCurvyEdit(TComponent* owner) : TCurvyControlPanel(owner), edit_(new
     inner->OnDblClick = relay(&TCurvyEdit::OnDblClick);
     inner->OnMouseEnter = relay(&TCurvyEdit::OnMouseEnter);
     inner->OnMouseLeave = relay(&TCurvyEdit::OnMouseLeave);
+    inner->OnMouseDown = relay(&TCurvyEdit::OnMouseDown);
+    inner->OnMouseUp = relay(&TCurvyEdit::OnMouseUp);
+    inner->OnMouseMove = relay(&TCurvyEdit::OnMouseMove);
     edit_->TWinControl::OnEnter = relay(&TCurvyEdit::OnEnter);
     edit_->TWinControl::OnExit = relay(&TCurvyEdit::OnExit);
-    edit_->TWinControl::OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState shift) {
-        if (OnKeyDown)
-            OnKeyDown(this, key, shift);
-    };
-    edit_->TWinControl::OnKeyUp = [this](TObject*, std::uint16_t& key, TShiftState shift) {
-        if (OnKeyUp)
-            OnKeyUp(this, key, shift);
-    };
-    edit_->TWinControl::OnKeyPress = [this](TObject*, char& key) {
-        if (OnKeyPress)
-            OnKeyPress(this, key);
-    };
-    inner->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
-        if (OnMouseDown)
-            OnMouseDown(this, b, s, x, y);
-    };
-    inner->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
-        if (OnMouseUp)
-            OnMouseUp(this, b, s, x, y);
-    };
-    inner->OnMouseMove = [this](TObject*, TShiftState s, int x, int y) {
-        if (OnMouseMove)
-            OnMouseMove(this, s, x, y);
-    };
+    edit_->TWinControl::OnKeyDown = relay(&TCurvyEdit::OnKeyDown);
+    edit_->TWinControl::OnKeyUp = relay(&TCurvyEdit::OnKeyUp);
+    edit_->TWinControl::OnKeyPress = relay(&TCurvyEdit::OnKeyPress);
     edit_->SetColor(Color());
     edit_->Font().Assign(Font());
     LayoutInnerControl();
 }
 
-TCurvyEdit::~TCurvyEdit() = default;
+TCurvyEdit::~TCurvyEdit() {
+    relaysAlive_.reset();
+}
 
 void TCurvyEdit::SetBounds(int left, int top, int width, int height) {
     (void)height;

@@ -8,6 +8,7 @@
 // properties and events through with itself as Sender.
 
 #include "controls/gdip/AdvGDIP.h"
+#include "controls/gdip/ControlVersion.h"
 #include "platform/forms/Collection.h"
 #include "platform/forms/ImageListComponent.h"
 #include "platform/forms/StdCtrls.h"
@@ -126,7 +127,7 @@ public:
     TCustomImageList* Images() const { return images_; }
     void SetImages(TCustomImageList* value);
     // "1.0.3.1"; writing it is ignored.
-    std::string Version() const { return "1.0.3.1"; }
+    std::string Version() const { return korvan::gdip::VersionText(korvan::gdip::PackVersion(1, 0, 3, 1)); }
     void SetVersion(const std::string&) {}
 
     // The hint of the item under the pointer, when it has one, replaces
@@ -252,4 +253,6 @@ protected:
 
 private:
     TEmptyEdit* edit_; // owned as a component
+    // Held by the inner edit's relays; revoked as this edit starts to go.
+    std::shared_ptr<const bool> relaysAlive_ = std::make_shared<const bool>(true);
 };

@@ -11,7 +11,8 @@ namespace {
 using Gdiplus::PointF;
 using Gdiplus::RectF;
 
-Gdiplus::Color Gp(TColor c) {
+// A colour as an opaque GDI+ colour (alpha 255).
+Gdiplus::Color ToGdipColor(TColor c) {
     return Gdiplus::Color(ColorToOpaqueARGB(c));
 }
 
@@ -43,7 +44,7 @@ Gdiplus::GraphicsPath BuildRoundedRectPath(float x, float y, float w, float h, f
 }
 
 void StrokeRoundedRect(Gdiplus::Graphics& g, float x, float y, float w, float h, float radius, TColor color) {
-    const Gdiplus::Pen pen(Gp(color), 1.0f);
+    const Gdiplus::Pen pen(ToGdipColor(color), 1.0f);
     g.DrawPath(pen, BuildRoundedRectPath(x, y, w, h, radius));
 }
 
@@ -83,7 +84,7 @@ void FillHalfGradient(Gdiplus::Graphics& g, const RectF& half, TColor a, bool ou
     if (w <= 0 || h <= 0)
         return;
     if (kind == ggRadial) {
-        g.FillRectangle(Gdiplus::SolidBrush(Gp(outer ? a : b)), half);
+        g.FillRectangle(Gdiplus::SolidBrush(ToGdipColor(outer ? a : b)), half);
         Gdiplus::GraphicsPath ellipse;
         if (outer)
             ellipse.AddEllipse(half.X, half.Y - float(int(h) / 2) + 2, w, h);
@@ -91,8 +92,8 @@ void FillHalfGradient(Gdiplus::Graphics& g, const RectF& half, TColor a, bool ou
             ellipse.AddEllipse(half.X, half.Y, w, h);
         Gdiplus::PathGradientBrush brush(ellipse);
         brush.SetCenterPoint(PointF{half.X + float(int(w) / 2), outer ? half.Y : half.Y + h});
-        brush.SetCenterColor(Gp(outer ? b : a));
-        brush.SetSurroundColors({Gp(outer ? a : b)});
+        brush.SetCenterColor(ToGdipColor(outer ? b : a));
+        brush.SetSurroundColors({ToGdipColor(outer ? a : b)});
         g.FillRectangle(brush, half);
         return;
     }
@@ -100,7 +101,7 @@ void FillHalfGradient(Gdiplus::Graphics& g, const RectF& half, TColor a, bool ou
                                              : kind == ggDiagonalForward
                                                  ? Gdiplus::LinearGradientModeForwardDiagonal
                                                  : Gdiplus::LinearGradientModeBackwardDiagonal;
-    g.FillRectangle(Gdiplus::LinearGradientBrush(half, Gp(a), Gp(b), mode), half);
+    g.FillRectangle(Gdiplus::LinearGradientBrush(half, ToGdipColor(a), ToGdipColor(b), mode), half);
 }
 
 void DrawMirrorBorders(Gdiplus::Graphics& g, const TRect& r, TTrackButtonShape shape, bool vertical,
@@ -114,11 +115,11 @@ void DrawMirrorBorders(Gdiplus::Graphics& g, const TRect& r, TTrackButtonShape s
         if (shape == bsRound)
             StrokeRoundedRect(g, sx, sy, side, side, float(int(side) / 2), light);
         else
-            g.DrawRectangle(Gdiplus::Pen(Gp(light)), RectF{x, y, w, h});
+            g.DrawRectangle(Gdiplus::Pen(ToGdipColor(light)), RectF{x, y, w, h});
     }
     if (Set(border)) {
         if (shape == bsRectangle)
-            g.DrawRectangle(Gdiplus::Pen(Gp(border)), RectF{x, y, w, h});
+            g.DrawRectangle(Gdiplus::Pen(ToGdipColor(border)), RectF{x, y, w, h});
         else
             StrokeRoundedRect(g, sx + 1, sy + 1, side - 2, side - 2, float(int(side - 2) / 2), border);
     }

@@ -784,6 +784,7 @@ void Renderer::ListItem(const std::string& upper, Pass pass) {
         } else if (type.empty()) {
             TFont bullet;
             bullet.Assign(fonts_->Current);
+            bullet.SetName("Symbol");
             if (colour != clNone)
                 bullet.SetColor(colour);
             TRect at = pen_;

@@ -2,6 +2,7 @@
 
 #include "controls/gdip/TrackBar.h"
 
+#include "controls/gdip/ControlVersion.h"
 #include "controls/gdip/TrackBarDrawing.h"
 #include "platform/forms/GraphicsProperties.h"
 #include "platform/text/Format.h"
@@ -221,7 +222,7 @@ void TCustomTrackBar::GetTrackLabelText(std::string& text) const {
 }
 
 std::string TCustomTrackBar::Version() const {
-    return "1.6.3.0";
+    return korvan::gdip::VersionText(korvan::gdip::PackVersion(1, 6, 3, 0));
 }
 
 // ---------------------------------------------------------------- look

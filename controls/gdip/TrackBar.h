@@ -211,6 +211,9 @@ protected:
     void PaintTrackLabel();
     void PaintRating();
     void PaintButtons();
+    // The thumb in its rectangle at a position, pressed or hovered: the
+    // picture of the state, or the drawn shape.
+    void DrawThumb(const TTrackBarThumb& thumb, const TRect& r, int position, bool down, bool hot);
     void PaintMinButton();
     void PaintMaxButton();
     void PaintStepButtonFace(const TRect& r, const korvan::gdip::MirrorFace& colours, bool plus);

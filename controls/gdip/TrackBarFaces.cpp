@@ -70,65 +70,119 @@ void Line(TCanvas& c, int x1, int y1, int x2, int y2, TColor color) {
     c.LineTo(x2, y2);
 }
 
-// The polygon of a triangle or pointer thumb: `painter` 0 is the
-// triangle, 1 pointer A, 2 pointer B.
-std::vector<TPoint> ShapePolygon(int painter, int kind, const TRect& r) {
+// The polygons of the triangle and pointer thumbs by kind: 0 to 3 point
+// right, left, up and down; 4 and 5 both ways across a vertical and a
+// horizontal bar.
+std::vector<TPoint> TrianglePolygon(int kind, const TRect& r) {
     const int L = r.Left, T = r.Top, R = r.Right, B = r.Bottom;
     const int hw = (R - L) / 2, hh = (B - T) / 2;
-    if (painter == 0) {
-        switch (kind) {
-        case 0:
-            return {Point(L, B), Point(L, T), Point(R, T + hh)};
-        case 1:
-            return {Point(L, T + hh), Point(R, T), Point(R, B)};
-        case 2:
-            return {Point(L, B), Point(L + hw, T), Point(R, B)};
-        case 3:
-            return {Point(L, T), Point(R, T), Point(L + hw, B)};
-        default:
-            return {Point(L, T + hh), Point(L + hw, T), Point(R, T + hh), Point(L + hw, B)};
-        }
+    switch (kind) {
+    case 0:
+        return {Point(L, B), Point(L, T), Point(R, T + hh)};
+    case 1:
+        return {Point(L, T + hh), Point(R, T), Point(R, B)};
+    case 2:
+        return {Point(L, B), Point(L + hw, T), Point(R, B)};
+    case 3:
+        return {Point(L, T), Point(R, T), Point(L + hw, B)};
+    default:
+        return {Point(L, T + hh), Point(L + hw, T), Point(R, T + hh), Point(L + hw, B)};
     }
-    if (painter == 2 && kind <= 1)
-        return ShapePolygon(1, 1 - kind, r);
+}
+
+// Pointer B mirrors pointer A: `leftUp` picks B.
+std::vector<TPoint> PointerPolygon(bool leftUp, int kind, const TRect& r) {
+    if (leftUp && kind <= 1)
+        return PointerPolygon(false, 1 - kind, r);
+    const int L = r.Left, T = r.Top, R = r.Right, B = r.Bottom;
+    const int hw = (R - L) / 2, hh = (B - T) / 2;
     switch (kind) {
     case 0:
         return {Point(L, T), Point(R, T), Point(R, B), Point(L + hh, B)};
     case 1:
         return {Point(L, T), Point(R, T), Point(R - hh, B), Point(L, B)};
     case 2:
-        return painter == 1 ? std::vector<TPoint>{Point(L, T + hw), Point(R, T), Point(R, B), Point(L, B)}
-                            : std::vector<TPoint>{Point(L, T), Point(R, T + hw), Point(R, B), Point(L, B)};
+        return !leftUp ? std::vector<TPoint>{Point(L, T + hw), Point(R, T), Point(R, B), Point(L, B)}
+                       : std::vector<TPoint>{Point(L, T), Point(R, T + hw), Point(R, B), Point(L, B)};
     case 3:
-        return painter == 1 ? std::vector<TPoint>{Point(L, T), Point(R, T), Point(R, B), Point(L, B - hw)}
-                            : std::vector<TPoint>{Point(L, T), Point(R, T), Point(R, B - hw), Point(L, B)};
+        return !leftUp ? std::vector<TPoint>{Point(L, T), Point(R, T), Point(R, B), Point(L, B - hw)}
+                       : std::vector<TPoint>{Point(L, T), Point(R, T), Point(R, B - hw), Point(L, B)};
     case 4:
         return {Point(L, T), Point(R, T), Point(R - hh, B), Point(L + hh, B)};
     default:
-        return painter == 1
-                   ? std::vector<TPoint>{Point(L, T + hw), Point(R, T), Point(R, B), Point(L, B - hw)}
-                   : std::vector<TPoint>{Point(L, T), Point(R, T + hw), Point(R, B - hw), Point(L, B)};
+        return !leftUp ? std::vector<TPoint>{Point(L, T + hw), Point(R, T), Point(R, B), Point(L, B - hw)}
+                       : std::vector<TPoint>{Point(L, T), Point(R, T + hw), Point(R, B - hw), Point(L, B)};
     }
+}
+
+// What a polygon thumb is painted with.
+struct PolygonThumbLook {
+    TColor Border, Color, ColorTo;
+    TGradientDirection Direction;
+    int Steps;
+    bool Vertical;
+};
+
+// The banded fill clipped to the polygon, white highlight lines (the
+// outline and two pixels inside), the border one pixel inside, and a
+// short grip across the middle.
+void PaintPolygonThumb(TCanvas& c, const TRect& r, const std::vector<TPoint>& pts,
+                       const PolygonThumbLook& look) {
+    const int saved = c.SaveDC();
+    c.SelectClipRegion(korvan::gfx::Region::FromPolygon(pts, ALTERNATE));
+    FillDirectedGradient(c, look.Color, look.ColorTo, look.Direction, r, look.Steps);
+    c.RestoreDC(saved);
+    std::vector<TPoint> inner = pts;
+    for (auto& p : inner) {
+        p.X = std::min(p.X, r.Right - 1);
+        p.Y = std::min(p.Y, r.Bottom - 1);
+    }
+    PolyOutline(c, inner, clWhite);
+    if (Set(look.Border))
+        PolyOutline(c, Inset(inner, 1), look.Border);
+    PolyOutline(c, Inset(inner, 2), clWhite);
+    const int cx = r.Left + r.Width() / 2, cy = r.Top + r.Height() / 2;
+    if (look.Vertical) {
+        Line(c, cx - 2, cy, cx + 3, cy, look.Border);
+        Line(c, cx - 2, cy + 1, cx + 3, cy + 1, clWhite);
+    } else {
+        Line(c, cx, cy - 2, cx, cy + 3, look.Border);
+        Line(c, cx + 1, cy - 2, cx + 1, cy + 3, clWhite);
+    }
+}
+
+void DrawTriangleThumb(TCanvas& c, const TRect& r, int kind, const PolygonThumbLook& look) {
+    PaintPolygonThumb(c, r, TrianglePolygon(kind, r), look);
+}
+
+void DrawPointerThumbA(TCanvas& c, const TRect& r, int kind, const PolygonThumbLook& look) {
+    PaintPolygonThumb(c, r, PointerPolygon(false, kind, r), look);
+}
+
+void DrawPointerThumbB(TCanvas& c, const TRect& r, int kind, const PolygonThumbLook& look) {
+    PaintPolygonThumb(c, r, PointerPolygon(true, kind, r), look);
 }
 
 } // namespace
 
 void TCustomTrackBar::PaintThumb() {
-    const TTrackBarThumb& th = *thumb_;
-    if (RatingMode() || th.Size() < 1 || (!th.ShowAtMinMax() && (position_ == min_ || position_ == max_)))
+    DrawThumb(*thumb_, GetThumbRect(), position_, thumbDown_, thumbHot_);
+}
+
+void TCustomTrackBar::DrawThumb(const TTrackBarThumb& th, const TRect& r, int position, bool down, bool hot) {
+    if (RatingMode() || th.Size() < 1 || (!th.ShowAtMinMax() && (position == min_ || position == max_)))
         return;
     TCanvas& c = Canvas();
-    const TRect r = GetThumbRect();
     const bool vertical = orientation_ == trVertical;
 
     TGDIPPicture* picture = th.Picture();
     ThumbColors col{th.BorderColor(), th.Color(), th.ColorTo(), th.ColorMirror(), th.ColorMirrorTo()};
-    if (thumbDown_) {
+    if (down) {
         if (!th.PictureDown()->Empty())
             picture = th.PictureDown();
         col = {th.BorderColorDown(), th.ColorDown(), th.ColorDownTo(), th.ColorMirrorDown(),
                th.ColorMirrorDownTo()};
-    } else if (thumbHot_) {
+    } else if (hot) {
         if (!th.PictureHot()->Empty())
             picture = th.PictureHot();
         col = {th.BorderColorHot(), th.ColorHot(), th.ColorHotTo(), th.ColorMirrorHot(),
@@ -307,29 +361,13 @@ void TCustomTrackBar::PaintThumb() {
             kind = ticks == tmTopLeft ? 0 : ticks == tmBottomRight ? 1 : 4;
         else
             kind = ticks == tmTopLeft ? 2 : ticks == tmBottomRight ? 3 : 5;
-        const int painter = th.Shape() == tsPointerRightUp ? 1 : th.Shape() == tsPointerLeftUp ? 2 : 0;
-        const std::vector<TPoint> pts = ShapePolygon(painter, kind, r);
-        const int saved = c.SaveDC();
-        c.SelectClipRegion(korvan::gfx::Region::FromPolygon(pts, ALTERNATE));
-        FillDirectedGradient(c, col.Color, col.ColorTo, direction, r, steps);
-        c.RestoreDC(saved);
-        std::vector<TPoint> inner = pts;
-        for (auto& p : inner) {
-            p.X = std::min(p.X, r.Right - 1);
-            p.Y = std::min(p.Y, r.Bottom - 1);
-        }
-        PolyOutline(c, inner, clWhite);
-        if (Set(col.Border))
-            PolyOutline(c, Inset(inner, 1), col.Border);
-        PolyOutline(c, Inset(inner, 2), clWhite);
-        const int cx = r.Left + w / 2, cy = r.Top + h / 2;
-        if (vertical) {
-            Line(c, cx - 2, cy, cx + 3, cy, col.Border);
-            Line(c, cx - 2, cy + 1, cx + 3, cy + 1, clWhite);
-        } else {
-            Line(c, cx, cy - 2, cx, cy + 3, col.Border);
-            Line(c, cx + 1, cy - 2, cx + 1, cy + 3, clWhite);
-        }
+        const PolygonThumbLook look{col.Border, col.Color, col.ColorTo, direction, steps, vertical};
+        if (th.Shape() == tsPointerRightUp)
+            DrawPointerThumbA(c, r, kind, look);
+        else if (th.Shape() == tsPointerLeftUp)
+            DrawPointerThumbB(c, r, kind, look);
+        else
+            DrawTriangleThumb(c, r, kind, look);
         break;
     }
     }

@@ -47,14 +47,14 @@ TTrackHintWindow::TTrackHintWindow(TComponent* owner) : TCustomForm(owner) {
     Window()->setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-TRect TTrackHintWindow::CalcHintRect(int /*maxWidth*/, const std::string& hint) const {
-    const TSize size = korvan::gdip::TextSize(Font(), hint);
+TRect TTrackHintWindow::CalcHintRect(int /*maxWidth*/, const std::string& /*hint*/) const {
+    const TSize size = korvan::gdip::TextSize(Font(), text_);
     return Rect(0, 0, size.cx, size.cy);
 }
 
 void TTrackHintWindow::ActivateHint(const TRect& rect, const std::string& hint) {
     text_ = hint;
-    const TRect measured = CalcHintRect(0, hint);
+    const TRect measured = CalcHintRect(0, text_);
     textWidth_ = measured.Width();
     textHeight_ = measured.Height();
     const TRect r = korvan::gdip::FitHintRect(Bounds(rect.Left, rect.Top, textWidth_ + 16, textHeight_ + 4),

@@ -16,8 +16,9 @@ public:
     // Shows `hint` with the window's top-left corner at rect's top-left
     // (screen coordinates).
     void ActivateHint(const TRect& rect, const std::string& hint);
-    // A rectangle at (0, 0) as large as the current text in the window's
-    // font (maxWidth is not applied).
+    // A rectangle at (0, 0) as large as the window's current text (the text
+    // it was last activated with) in its font; neither maxWidth nor hint is
+    // applied.
     TRect CalcHintRect(int maxWidth, const std::string& hint) const;
     // Hides the window (the release of its window).
     void ReleaseHint();

@@ -1,13 +1,17 @@
 #include "platform/forms/Strings.h"
 
 #include "platform/forms/Filer.h"
+#include "platform/sys/FileIo.h"
 #include "platform/text/Exception.h"
 #include "platform/text/Format.h"
 #include "platform/text/StrUtils.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
+#include <system_error>
 
 const TClassInfo& TStrings::StaticClassInfo() {
     static const TClassInfo info =
@@ -217,12 +221,21 @@ void TStrings::SetCommaText(std::string_view text) {
 }
 
 void TStrings::LoadFromFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
+    const auto tooLarge = [&] {
+        return EReadError("File \"" + fileName + "\" is too large (more than " +
+                          std::to_string(MaxFileBytes >> 20) + " MB)");
+    };
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(fileName, error);
+        !error && size > MaxFileBytes)
+        throw tooLarge();
+    // One byte more than the bound shows a file that grew since.
+    const auto bytes = korvan::sys::ReadFileBytes(fileName, MaxFileBytes + 1);
+    if (!bytes)
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
+    if (bytes->size() > MaxFileBytes)
+        throw tooLarge();
+    std::string text(bytes->begin(), bytes->end());
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         text.erase(0, 3);
     SetText(text);

@@ -5,6 +5,7 @@
 
 #include "platform/forms/Persistent.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,11 @@ public:
     void SetCommaText(std::string_view text);
 
     // Lines of a text file; a UTF-8 byte-order mark is skipped. Raises
-    // EFOpenError / EFCreateError when the file cannot be opened.
+    // EFOpenError / EFCreateError when the file cannot be opened, and
+    // EReadError for a file larger than MaxFileBytes: a list holds the whole
+    // file in memory, so a larger one is refused before it is read.
     void LoadFromFile(const std::string& fileName);
+    static constexpr std::size_t MaxFileBytes = std::size_t(256) << 20;
     void SaveToFile(const std::string& fileName) const;
 
     void BeginUpdate();

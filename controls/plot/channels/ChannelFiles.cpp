@@ -2,6 +2,7 @@
 
 #include "controls/plot/channels/PlotChannelCustom.h"
 #include "controls/plot/core/ChannelDataFile.h"
+#include "controls/plot/core/ErrorPrefix.h"
 #include "controls/plot/core/PropertyLines.h"
 #include "platform/forms/Strings.h"
 #include "platform/text/Exception.h"
@@ -15,7 +16,7 @@ const char* const kSection = "Channel";
 } // namespace
 
 void TiPlotChannelCustom::SavePropertiesToFile(const std::string& fileName) {
-    try {
+    korvan::plot::RaisePrefixed("Error Saving Properties - ", [&] {
         IiPlotChannelHost* host = ChannelHost();
         TStringList skip;
         skip.Add(std::string(kSection) + ".Name");
@@ -24,22 +25,18 @@ void TiPlotChannelCustom::SavePropertiesToFile(const std::string& fileName) {
         korvan::plot::WritePropertyLines(this, kSection, lines, host && host->GetDifferentialPropertySave(),
                                          &skip);
         lines.SaveToFile(fileName);
-    } catch (const Exception& e) {
-        throw Exception("Error Saving Properties - " + e.Message());
-    }
+    });
 }
 
 void TiPlotChannelCustom::LoadPropertiesFromFile(const std::string& fileName) {
-    try {
+    korvan::plot::RaisePrefixed("Error Loading Properties - ", [&] {
         TStringList lines;
         lines.LoadFromFile(fileName);
         std::string fileType;
         if (!korvan::plot::ExtractNamedValue("File Type", fileType, lines) || !SameText(fileType, kFileType))
             throw Exception("Incompatible Plot Channel Configuration File Type");
         korvan::plot::ReadPropertyLines(this, kSection, lines);
-    } catch (const Exception& e) {
-        throw Exception("Error Loading Properties - " + e.Message());
-    }
+    });
 }
 
 void TiPlotChannelCustom::SaveDataToFile(const std::string& fileName) {

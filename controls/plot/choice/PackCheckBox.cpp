@@ -29,6 +29,8 @@ const TClassInfo& TiCheckBox::StaticClassInfo() {
                                        .Property("AutoSize", &C::AutoSize, &C::SetAutoSize)
                                        .Default(true)
                                        .Property("Font", &C::Font, &C::SetFont)
+                                       .Event("OnChange", &C::OnChange, "TNotifyEvent")
+                                       .Event("OnChangeUser", &C::OnChangeUser, "TNotifyEvent")
                                        .Build();
     return info;
 }

@@ -62,6 +62,8 @@ const TClassInfo& TiRadioGroup::StaticClassInfo() {
                                        .Default(0)
                                        .Property("Columns", &R::Columns, &R::SetColumns)
                                        .Default(1)
+                                       .Event("OnChange", &R::OnChange, "TNotifyEvent")
+                                       .Event("OnChangeUser", &R::OnChangeUser, "TNotifyEvent")
                                        .Build();
     return info;
 }

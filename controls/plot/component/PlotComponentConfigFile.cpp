@@ -2,6 +2,7 @@
 // both as property lines.
 
 #include "controls/plot/component/PlotComponent.h"
+#include "controls/plot/core/ErrorPrefix.h"
 #include "controls/plot/core/ObjectManager.h"
 #include "controls/plot/core/PropertyFiles.h"
 #include "controls/plot/core/PropertyLines.h"
@@ -41,7 +42,7 @@ private:
 } // namespace
 
 void TiPlotComponent::SavePropertiesToFile(const std::string& fileName) {
-    try {
+    korvan::plot::RaisePrefixed("Error Saving Properties - ", [&] {
         TStringList lines;
         lines.Add(std::string("File Type = ") + korvan::plot::kPlotConfigFileType);
         for (const PlotConfigKind& k : PlotConfigKinds())
@@ -61,9 +62,7 @@ void TiPlotComponent::SavePropertiesToFile(const std::string& fileName) {
                 skip.Add(name);
         WritePropertyLines(this, "", lines, differentialPropertySave_, &skip);
         lines.SaveToFile(fileName);
-    } catch (const Exception& e) {
-        throw Exception("Error Saving Properties - " + e.Message());
-    }
+    });
     lastPropertiesFileName_ = fileName;
     if (OnAfterSaveProperties)
         OnAfterSaveProperties(this);
@@ -72,7 +71,7 @@ void TiPlotComponent::SavePropertiesToFile(const std::string& fileName) {
 void TiPlotComponent::LoadPropertiesFromFile(const std::string& fileName) {
     if (OnBeforeLoadProperties)
         OnBeforeLoadProperties(this);
-    try {
+    korvan::plot::RaisePrefixed("Error Loading Properties - ", [&] {
         TStringList lines;
         lines.LoadFromFile(fileName);
         const korvan::plot::PlotConfigHeader header = korvan::plot::TakePlotConfigHeader(lines);
@@ -106,29 +105,25 @@ void TiPlotComponent::LoadPropertiesFromFile(const std::string& fileName) {
             }
         }
         ReadPropertyLines(this, "", lines);
-    } catch (const Exception& e) {
-        throw Exception("Error Loading Properties - " + e.Message());
-    }
+    });
     lastPropertiesFileName_ = fileName;
     if (OnAfterLoadProperties)
         OnAfterLoadProperties(this);
 }
 
 void TiPlotComponent::SaveAnnotationsToFile(const std::string& fileName) {
-    try {
+    korvan::plot::RaisePrefixed("Error Saving Annotations - ", [&] {
         TStringList lines;
         lines.Add("AnnotationCount = " + std::to_string(KindCount(kind::Annotation)));
         for (int i = 0; i < KindCount(kind::Annotation); ++i)
             WritePropertyLines(KindObject(kind::Annotation, i), "Annotation" + std::to_string(i), lines, true,
                                nullptr);
         lines.SaveToFile(fileName);
-    } catch (const Exception& e) {
-        throw Exception("Error Saving Annotations - " + e.Message());
-    }
+    });
 }
 
 void TiPlotComponent::LoadAnnotationsFromFile(const std::string& fileName) {
-    try {
+    korvan::plot::RaisePrefixed("Error Loading Annotations - ", [&] {
         TStringList lines;
         lines.LoadFromFile(fileName);
         korvan::plot::UpdateBlockScope update(*this);
@@ -142,7 +137,5 @@ void TiPlotComponent::LoadAnnotationsFromFile(const std::string& fileName) {
             ApplyDeclaredDefaults(annotation);
             ReadPropertyLines(annotation, "Annotation" + std::to_string(i), lines);
         }
-    } catch (const Exception& e) {
-        throw Exception("Error Loading Annotations - " + e.Message());
-    }
+    });
 }

@@ -4,6 +4,7 @@
 #include "controls/plot/channels/ChannelManager.h"
 #include "controls/plot/channels/PlotChannelCustom.h"
 #include "controls/plot/component/PlotComponent.h"
+#include "controls/plot/core/ErrorPrefix.h"
 #include "controls/plot/core/PropertyFiles.h"
 #include "controls/plot/files/PlotDataFile.h"
 #include "platform/sys/FileIo.h"
@@ -44,19 +45,10 @@ void AppendOrRaise(const std::string& fileName, const std::vector<std::uint8_t>&
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
 }
 
-// Raises any failure of the step again behind the operation's prefix.
-template <class F> void Prefixed(const char* prefix, F&& step) {
-    try {
-        step();
-    } catch (const Exception& e) {
-        throw Exception(prefix + e.Message());
-    }
-}
-
 } // namespace
 
 void TiPlotComponent::SaveDataToFile(const std::string& fileName) {
-    Prefixed("Error Saving Data - ", [&] {
+    korvan::plot::RaisePrefixed("Error Saving Data - ", [&] {
         const std::vector<std::uint8_t> bytes = korvan::plot::WriteDataFile(
             ChannelSource(*this), LayoutOf(dataFileFormat_), GetDataFileColumnSeparatorChar(),
             korvan::text::CurrentFormatSettings());
@@ -71,7 +63,7 @@ void TiPlotComponent::SaveDataToFile(const std::string& fileName) {
 void TiPlotComponent::LoadDataFromFile(const std::string& fileName) {
     {
         korvan::plot::UpdateBlockScope update(*this);
-        Prefixed("Error Loading Data - ", [&] {
+        korvan::plot::RaisePrefixed("Error Loading Data - ", [&] {
             const auto bytes = korvan::sys::ReadFileBytes(fileName, kMaxDataFileBytes + 1);
             if (!bytes)
                 throw EFOpenError("Cannot open file \"" + fileName + "\"");

@@ -3,6 +3,7 @@
 
 #include "controls/plot/axes/XYAxes.h"
 #include "controls/plot/component/PlotComponent.h"
+#include "controls/plot/core/ErrorPrefix.h"
 #include "controls/plot/core/ImageExport.h"
 #include "controls/plot/core/MetaFileGraphic.h"
 #include "controls/plot/core/ObjectManager.h"
@@ -150,22 +151,25 @@ void TiPlotComponent::PrintChart() {
     printer.SetTitle(printDocumentName_);
     if (printShowDialog_) {
         const std::vector<std::string> printers = printer.Printers();
+        // The index comes from a second look at the installed printers,
+        // which may have changed since the list was taken.
         const int current = printer.PrinterIndex();
-        const std::optional<std::string> chosen = korvan::forms::Dialogs().ChoosePrinter(
-            printers, current >= 0 ? printers[std::size_t(current)] : std::string());
+        const std::string currentName = current >= 0 && std::size_t(current) < printers.size()
+                                            ? printers[std::size_t(current)]
+                                            : std::string();
+        const std::optional<std::string> chosen =
+            korvan::forms::Dialogs().ChoosePrinter(printers, currentName);
         if (!chosen)
             return;
         printer.SelectPrinter(*chosen);
     }
-    try {
+    korvan::plot::RaisePrefixed("Error Printing : ", [&] {
         korvan::plot::UpdateBlockScope update(*this);
         const TiPlotXAxis& axis = *XAxis(0);
         printXStart_ = axis.Min();
         printXStop_ = axis.Min() + axis.Span();
         PrintPages(printer);
-    } catch (const Exception& e) {
-        throw Exception("Error Printing : " + e.Message());
-    }
+    });
 }
 
 void TiPlotComponent::PrintPages(TPrinter& printer) {

@@ -67,8 +67,10 @@ void TiPlotButton::AutoRepeatTick() {
         timer_->SetInterval(RepeatInterval);
         firstTimerMessage_ = false;
     }
+    const std::weak_ptr<const bool> alive = Lifetime();
     Raise(OnClick);
-    Raise(OnInvalidate);
+    if (!alive.expired())
+        Raise(OnInvalidate);
 }
 
 void TiPlotButton::DoMouseUp(TiPlotMouseData& mouseData) {
@@ -78,8 +80,10 @@ void TiPlotButton::DoMouseUp(TiPlotMouseData& mouseData) {
     timer_.reset();
     Raise(OnInvalidate);
     if (mouseData.X >= left_ && mouseData.X < right_ && mouseData.Y >= top_ && mouseData.Y < bottom_) {
+        const std::weak_ptr<const bool> alive = Lifetime();
         if (groupIndex_ != 0)
             Raise(OnGroupClick);
-        Raise(OnClick);
+        if (!alive.expired())
+            Raise(OnClick);
     }
 }

@@ -292,7 +292,10 @@ void TiPlotObject::iMouseUp(TMouseButton button, TShiftState shift, int x, int y
         }
     }
     mouseDownPopup_ = false;
+    const std::weak_ptr<const bool> alive = Lifetime();
     DoMouseUp(data);
+    if (alive.expired())
+        return;
     if (mouseDown_) {
         mouseDown_ = false;
         if (IiPlotObjectHost* host = Host())

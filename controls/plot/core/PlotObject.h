@@ -167,6 +167,10 @@ protected:
     void SetCanDraw(bool value) { canDraw_ = value; }
     void SetMouseIsDown(bool value) { mouseDown_ = value; }
     void SetMouseOverObject(TiPlotObject* value) { mouseOverObject_ = value; }
+    // Expires when the object is destroyed: a step that raises a handler
+    // which may free the object (a toolbar rebuilt in its own click
+    // handler) checks it before touching the object again.
+    std::weak_ptr<const bool> Lifetime() const { return alive_; }
 
 private:
     template <class V> void StoreProperty(const V& value, V& field, Notify notify);
@@ -188,6 +192,7 @@ private:
     bool mouseDown_ = false;
     bool mouseDownPopup_ = false;
     bool destroying_ = false;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 // Frees a plot object through its two phases.

@@ -1,5 +1,6 @@
 #include "controls/plot/core/PropertyFiles.h"
 
+#include "controls/plot/core/ErrorPrefix.h"
 #include "controls/plot/core/PropertyLines.h"
 #include "platform/forms/Object.h"
 #include "platform/forms/Strings.h"
@@ -8,7 +9,7 @@
 namespace korvan::plot {
 
 void SavePropertiesToFile(TObject& instance, const std::string& fileName, bool saveAllProperties) {
-    try {
+    korvan::plot::RaisePrefixed("Error Saving Properties - ", [&] {
         TStringList skip;
         skip.Add("Name");
         if (!saveAllProperties)
@@ -19,20 +20,16 @@ void SavePropertiesToFile(TObject& instance, const std::string& fileName, bool s
         lines.Add("File Type = " + instance.ClassName());
         WritePropertyLines(&instance, "", lines, false, &skip);
         lines.SaveToFile(fileName);
-    } catch (const Exception& e) {
-        throw Exception("Error Saving Properties - " + e.Message());
-    }
+    });
 }
 
 void LoadPropertiesFromFile(TObject& instance, const std::string& fileName, IUpdateBlock& block) {
-    try {
+    korvan::plot::RaisePrefixed("Error Loading Properties - ", [&] {
         TStringList lines;
         lines.LoadFromFile(fileName);
         UpdateBlockScope update(block);
         ReadPropertyLines(&instance, "", lines);
-    } catch (const Exception& e) {
-        throw Exception("Error Loading Properties - " + e.Message());
-    }
+    });
 }
 
 } // namespace korvan::plot

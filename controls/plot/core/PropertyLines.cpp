@@ -277,8 +277,12 @@ bool ExtractNamedValue(std::string_view key, std::string& value, TStrings& lines
 ObjectRef GetObjectProperty(const ObjectRef& instance, std::string_view name) {
     if (!instance || !instance.Class)
         return {};
+    // Any object the property holds: an owned part such as a font, or a
+    // component it refers to.
     const TPropInfo* prop = instance.Class->FindProperty(name);
-    return prop ? NestedObject(instance, *prop) : ObjectRef{};
+    if (!prop || prop->Kind != tkClass || !prop->GetObj)
+        return {};
+    return prop->GetObj(instance.Ptr);
 }
 
 std::string EscapeLineBreaks(std::string_view text) {

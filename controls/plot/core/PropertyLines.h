@@ -65,8 +65,9 @@ void SplitAtSeparator(std::string_view text, char separator, std::string& left, 
 // line. False when no line has that name.
 bool ExtractNamedValue(std::string_view key, std::string& value, TStrings& lines);
 
-// The persistent object held by the object-valued published property name,
-// or a null reference.
+// The object held by the object-valued published property name (an owned
+// part or a component it refers to), or a null reference when there is no
+// such property or it holds nothing.
 ObjectRef GetObjectProperty(const ObjectRef& instance, std::string_view name);
 
 // Sets every non-object property whose full path (prefix + "." + name, or

@@ -16,6 +16,13 @@
 
 using korvan::forms::ClassBuilder;
 
+namespace {
+
+// The shortest period of a window-system timer, in ms.
+constexpr int kShortestTimerPeriod = 10;
+
+} // namespace
+
 const TClassInfo& TiVCLComponent::StaticClassInfo() {
     static const TClassInfo info =
         ClassBuilder<TiVCLComponent>("TiVCLComponent", &TiComponent::StaticClassInfo()).Build();
@@ -83,10 +90,12 @@ void TiVCLComponent::TimerStop() {
 
 void TiVCLComponent::TimerTick() {
     if (timerFirstMessage_) {
-        // The first delay is over: the repeat interval starts now (an
-        // interval of 0 leaves the timer silent until it is stopped).
+        // The first delay is over: the repeat interval starts now. A
+        // window-system timer asked for a period of 0 repeats at its
+        // shortest period; it does not fall silent while it counts as
+        // running.
         timerFirstMessage_ = false;
-        timer_->SetInterval(timerInterval_);
+        timer_->SetInterval(std::max(timerInterval_, kShortestTimerPeriod));
     }
     if (OnInternalTimer)
         OnInternalTimer(this);

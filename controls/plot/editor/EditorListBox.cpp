@@ -198,12 +198,11 @@ void TiComponentEditorListBox::DrawItem(TCanvas& canvas, int index, const TRect&
     canvas.Brush().SetColor(selected ? clTeal : clWindow);
     canvas.Font().SetColor(selected ? clWhite : clBlack);
     canvas.FillRect(rect);
-    const int textTop = rect.Top + (itemHeight_ - canvas.TextHeight(text)) / 2;
     if (!drawColorBox) {
-        canvas.TextOut(rect.Left + 2, textTop, text);
+        canvas.TextOut(rect.Left + 2, rect.Top, text);
         return;
     }
-    canvas.TextOut(rect.Left + 22, textTop, text);
+    canvas.TextOut(rect.Left + 22, rect.Top, text);
     canvas.Brush().SetColor(color);
     canvas.Pen().SetColor(clBlack);
     canvas.Rectangle(rect.Left + 2, rect.Top + 1, rect.Left + 18, rect.Bottom - 1);

@@ -23,7 +23,7 @@ const TClassInfo& TiComponentEditorButton::StaticClassInfo() {
 }
 
 unsigned TiComponentEditorButton::GetDlgCode() const {
-    return DLGC_WANTTAB | DLGC_WANTALLKEYS;
+    return picker_ ? DLGC_WANTTAB | DLGC_WANTALLKEYS : TButton::GetDlgCode();
 }
 
 void TiComponentEditorButton::KeyPress(char& key) {
@@ -129,7 +129,7 @@ const TClassInfo& TiComponentEditorFontPicker::StaticClassInfo() {
 }
 
 TiComponentEditorFontPicker::TiComponentEditorFontPicker(TComponent* owner)
-    : TiComponentEditorButton(owner), font_(std::make_unique<TFont>()) {
+    : TiComponentEditorButton(owner, true), font_(std::make_unique<TFont>()) {
     SetBounds(Left(), Top(), 75, 25);
     SetCaption("Font");
 }
@@ -162,7 +162,7 @@ const TClassInfo& TiComponentEditorFilePicker::StaticClassInfo() {
 }
 
 TiComponentEditorFilePicker::TiComponentEditorFilePicker(TComponent* owner, const std::string& caption)
-    : TiComponentEditorButton(owner) {
+    : TiComponentEditorButton(owner, true) {
     SetCaption(caption);
     SetBounds(Left(), Top(), 75, 25);
     SetTabStop(true);

@@ -23,8 +23,14 @@ public:
     void KeyPress(char& key) override;
 
 protected:
+    // A picker keeps Tab and every other key for itself; the plain button
+    // answers as any button.
+    TiComponentEditorButton(TComponent* owner, bool picker) : TButton(owner), picker_(picker) {}
     // Storing the choice: the form's UserChange, a repaint and OnChange.
     void ReportChoice();
+
+private:
+    bool picker_ = false;
 };
 
 class TiComponentEditorColorPicker : public TCustomControl {

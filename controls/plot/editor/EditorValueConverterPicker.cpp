@@ -20,7 +20,7 @@ const TClassInfo& TiComponentEditorValueConverterPicker::StaticClassInfo() {
 }
 
 TiComponentEditorValueConverterPicker::TiComponentEditorValueConverterPicker(TComponent* owner)
-    : TiComponentEditorButton(owner) {
+    : TiComponentEditorButton(owner, true) {
     SetCaption("...");
     SetBounds(Left(), Top(), 21, 21);
     SetTabStop(true);

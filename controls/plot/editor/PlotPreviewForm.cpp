@@ -103,15 +103,23 @@ void TiPlotPreviewForm::PreviewPaint(TObject* /*sender*/) {
         Preview->Canvas().Draw(0, 0, bitmap);
         return;
     }
-    {
+    // The print's end is told, the toolbar shown again first, also when a
+    // step fails.
+    const auto afterPrint = [this] {
+        if (iComponent->OnAfterPrint)
+            iComponent->OnAfterPrint(this);
+    };
+    try {
         const FirstToolBarHidden hidden(*iComponent);
         if (iComponent->OnBeforePrint)
             iComponent->OnBeforePrint(this);
         DrawPage(canvas, width, height);
         Preview->Canvas().Draw(0, 0, bitmap);
+    } catch (...) {
+        afterPrint();
+        throw;
     }
-    if (iComponent->OnAfterPrint)
-        iComponent->OnAfterPrint(this);
+    afterPrint();
 }
 
 void TiPlotPreviewForm::DrawPage(TCanvas& canvas, int width, int height) {

@@ -1,5 +1,6 @@
 #include "controls/plot/objects/TranslationManager.h"
 
+#include "controls/plot/core/ErrorPrefix.h"
 #include "controls/plot/objects/TranslationFile.h"
 #include "platform/forms/Filer.h"
 #include "platform/forms/Strings.h"
@@ -137,24 +138,20 @@ void TiPlotTranslationManager::ReadFromStream(TReader& reader) {
 }
 
 void TiPlotTranslationManager::SaveToFile(const std::string& fileName) const {
-    try {
+    korvan::plot::RaisePrefixed("Error Saving Translation Data - ", [&] {
         TStringList lines;
         for (const TiPlotTranslationObject* pair : InsertionOrder())
             lines.Add(korvan::plot::TranslationLine({pair->OriginalString(), pair->ReplacementString()}));
         lines.SaveToFile(fileName);
-    } catch (const Exception& e) {
-        throw Exception("Error Saving Translation Data - " + e.Message());
-    }
+    });
 }
 
 void TiPlotTranslationManager::LoadFromFile(const std::string& fileName) {
-    try {
+    korvan::plot::RaisePrefixed("Error Loading Data - ", [&] {
         TStringList lines;
         lines.LoadFromFile(fileName);
         Clear();
         korvan::plot::ReadTranslationLines(
             lines.ToVector(), [this](const korvan::plot::TiTranslationPair& p) { Add(p.first, p.second); });
-    } catch (const Exception& e) {
-        throw Exception("Error Loading Data - " + e.Message());
-    }
+    });
 }

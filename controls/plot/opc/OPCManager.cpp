@@ -77,15 +77,18 @@ const TClassInfo& TiOPCGroupStream::StaticClassInfo() {
 
 const TClassInfo& TiOPCManager::StaticClassInfo() {
     using T = TiOPCManager;
-    static const TClassInfo info = ClassBuilder<T>("TiOPCManager", &TCustomControl::StaticClassInfo())
-                                       .Creator()
-                                       .Property("Visible", &T::Visible, &T::SetVisible)
-                                       .Default(false)
-                                       .Property("Width", &T::Width, &T::SetWidth)
-                                       .Default(kManagerSize)
-                                       .Property("Height", &T::Height, &T::SetHeight)
-                                       .Default(kManagerSize)
-                                       .Build();
+    static const TClassInfo info =
+        ClassBuilder<T>("TiOPCManager", &TCustomControl::StaticClassInfo())
+            .Creator()
+            .Property("Visible", &T::Visible, &T::SetVisible)
+            .Default(false)
+            .Property("Width", &T::Width, &T::SetWidth)
+            .Default(kManagerSize)
+            .Property("Height", &T::Height, &T::SetHeight)
+            .Default(kManagerSize)
+            .Event("OnBeforeGroupUpdate", &T::OnBeforeGroupUpdate, "TGroupUpdateEvent")
+            .Event("OnAfterGroupUpdate", &T::OnAfterGroupUpdate, "TGroupUpdateEvent")
+            .Build();
     return info;
 }
 
@@ -180,8 +183,6 @@ void TiOPCManager::CloseAllServerConnections() {
 
 std::vector<std::string> TiOPCManager::ServerConnectionNames() {
     std::vector<std::string> names;
-    if (OPCLibraryMissing())
-        return names;
     const std::int32_t count = OPC().ServerConnectionGetCount();
     for (std::int32_t i = 0; i < count; ++i)
         names.push_back(OPC().ServerConnectionGetName(i));

@@ -91,7 +91,8 @@ public:
     int GroupCount() const { return static_cast<int>(groups_.size()); }
     // Raises when the library is missing: it is a command of its own.
     void CloseAllServerConnections();
-    // The names of the library's server connections (none without it).
+    // The names of the library's server connections; raises when the
+    // library is missing, like the other questions put to it directly.
     static std::vector<std::string> ServerConnectionNames();
     // Shows the explorer window the managers share.
     void ExplorerShow();

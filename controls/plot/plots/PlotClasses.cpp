@@ -1,5 +1,7 @@
 #include "controls/plot/plots/PlotClasses.h"
 
+#include "controls/plot/choice/PackCheckBox.h"
+#include "controls/plot/choice/PackRadioGroup.h"
 #include "controls/plot/dialogs/PackDialogs.h"
 #include "controls/plot/plots/StripChartPlot.h"
 #include "controls/plot/plots/XYPlot.h"
@@ -17,6 +19,9 @@ void RegisterPlotClasses() {
                  &TiFontDialog::StaticClassInfo(),
                  &TiOpenDialog::StaticClassInfo(),
                  &TiSaveDialog::StaticClassInfo(),
+                 // The pack's choice controls.
+                 &TiCheckBox::StaticClassInfo(),
+                 &TiRadioGroup::StaticClassInfo(),
              })
             RegisterClass(*info);
         return true;

@@ -1,5 +1,6 @@
 #include "PictureTestSupport.h"
 #include "controls/gdip/CurvyControls.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/VirtualKeys.h"
 #include "tests/support/gui/GuiHarness.h"
@@ -86,6 +87,47 @@ TEST_F(CurvyEditTest, KeysAndPressesReachTheHandlersWithTheEditAsSender) {
     EXPECT_EQ(presses, 0);
     input.Click(e->Edit(), 10, 8);
     EXPECT_EQ(presses, 1);
+}
+
+// Freed while its inner edit has the focus, directly or with the panel
+// around it: the focus moves on, and no relay of the inner edit calls into
+// the edit that is going (its handlers hear nothing more).
+TEST_F(CurvyEditTest, FreedWhileItsInnerEditHasTheFocusItHearsNothingMore) {
+    for (const bool withParent : {false, true}) {
+        SCOPED_TRACE(withParent ? "its panel freed" : "the edit freed");
+        auto* panel = new TPanel(form.get());
+        panel->SetParent(form.get());
+        panel->SetBounds(0, 0, 200, 40);
+        auto* e = new TCurvyEdit(panel);
+        e->SetParent(panel);
+        auto* next = new TEdit(form.get());
+        next->SetParent(form.get());
+        next->SetBounds(10, 60, 80, 22);
+        ShowForm(form.get());
+        e->SetFocus();
+        ProcessEvents();
+        ASSERT_EQ(form->ActiveControl(), e->Edit());
+        std::vector<std::string> heard;
+        const auto note = [&heard](const char* what) {
+            return [&heard, what](TObject*) { heard.push_back(what); };
+        };
+        e->OnExit = note("exit");
+        e->OnChange = note("change");
+        e->OnMouseLeave = note("mouse leave");
+        e->OnKeyUp = [&heard](TObject*, std::uint16_t&, TShiftState) { heard.push_back("key up"); };
+        if (withParent)
+            delete panel;
+        else
+            delete e;
+        ProcessEvents();
+        EXPECT_TRUE(heard.empty()) << heard.front();
+        next->SetFocus();
+        input.Type(next, "1");
+        EXPECT_EQ(next->Text(), "1");
+        delete next;
+        if (!withParent)
+            delete panel;
+    }
 }
 
 TEST_F(CurvyEditTest, ItemsTakeTheirPictureWidthAndQueueInTheirGroup) {

@@ -246,6 +246,9 @@ TEST_F(TrackBarInput, TheDragHintShowsTheValueWhileDraggingWhenAsked) {
     ASSERT_TRUE(bar->TrackHintShowing());
     ASSERT_NE(bar->HintWindow(), nullptr);
     EXPECT_EQ(bar->HintWindow()->HintText(), std::to_string(bar->Position()) + " dB");
+    // The window measures the text it shows, whatever text it is handed.
+    const TRect measured = bar->HintWindow()->CalcHintRect(100, "1");
+    EXPECT_EQ(measured, Rect(0, 0, bar->HintWindow()->TextWidth(), bar->HintWindow()->TextHeight()));
     input.MouseUp(bar, 14, 100);
     EXPECT_FALSE(bar->TrackHintShowing());
     EXPECT_FALSE(bar->HintWindow()->Visible());

@@ -211,6 +211,13 @@ TEST_F(Component, TheControlTimerWaitsItsFirstDelayThenRepeats) {
         {"a first delay, then the interval", 500, 100, {500, 600, 700, 800}, true},
         {"no first delay", 0, 100, {100, 200, 300, 400, 500, 600, 700, 800}, true},
         {"neither: nothing starts", 0, 0, {}, false},
+        // An interval of 0 after a first delay repeats at the window
+        // system's shortest period.
+        {"a first delay without an interval",
+         700,
+         0,
+         {700, 710, 720, 730, 740, 750, 760, 770, 780, 790, 800},
+         true},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);

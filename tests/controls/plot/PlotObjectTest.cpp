@@ -380,6 +380,44 @@ TEST_F(PlotButtonTest, DisablingAHeldButtonStopsItsRepeat) {
     EXPECT_EQ(clicks, (std::vector<korvan::sys::Millis>{500}));
 }
 
+// A handler that frees its button (a toolbar rebuilt in its own click
+// handler): neither the repeat tick nor the release touches the button
+// afterwards, and the repeat stops with it.
+TEST_F(PlotButtonTest, AHandlerThatFreesItsButtonEndsTheButtonsStep) {
+    for (const bool byRelease : {false, true}) {
+        SCOPED_TRACE(byRelease ? "group click on release" : "repeat tick");
+        auto* b = new TiPlotButton(&host, nullptr, nullptr, nullptr, nullptr);
+        b->SetDrawRect(Rect(0, 0, 20, 20));
+        bool freed = false;
+        std::vector<std::string> afterFree;
+        const auto freeIt = [&](TObject*) {
+            if (!freed) {
+                freed = true;
+                b->Free();
+            }
+        };
+        const auto noteAfterFree = [&](const char* what) {
+            return [&afterFree, &freed, what](TObject*) {
+                if (freed)
+                    afterFree.push_back(what);
+            };
+        };
+        b->SetTimerEnabled(true);
+        b->SetGroupIndex(1);
+        b->OnInvalidate = noteAfterFree("invalidate");
+        b->OnClick = byRelease ? TNotifyEvent(noteAfterFree("click")) : TNotifyEvent(freeIt);
+        b->OnGroupClick = byRelease ? TNotifyEvent(freeIt) : TNotifyEvent(noteAfterFree("group click"));
+        b->iMouseDown(mbLeft, 0, 5, 5, 0, 0, nullptr);
+        if (byRelease)
+            b->iMouseUp(mbLeft, 0, 5, 5, 0, 0, false, nullptr);
+        else
+            AdvanceTimers(520);
+        ASSERT_TRUE(freed);
+        AdvanceTimers(500);
+        EXPECT_TRUE(afterFree.empty()) << afterFree.front();
+    }
+}
+
 TEST_F(PlotButtonTest, DownChangesRepaintThenReport) {
     std::vector<std::string> events;
     button->OnInvalidate = [&](TObject*) { events.push_back("invalidate"); };

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -351,6 +352,82 @@ TEST_F(PropertyFiles, AFailingLoadEndsTheUpdateBlockFirst) {
     EXPECT_THROW(korvan::plot::LoadPropertiesFromFile(t, Path("missing.txt"), block), Exception);
     EXPECT_EQ(block.ended, block.begun);
     EXPECT_THROW(korvan::plot::SavePropertiesToFile(t, Path("no/such/dir/x.txt"), false), Exception);
+}
+
+// The object a property holds, whether an owned part or a component it
+// refers to; nothing for other properties, names no property has, and an
+// empty reference.
+TEST(PropertyObjects, AnObjectPropertyGivesWhatItHoldsPartOrComponent) {
+    TPlotTestThing thing;
+    TPlotTestThing buddy;
+    const ObjectRef ref = ObjectRefOf(&thing);
+    EXPECT_EQ(korvan::plot::GetObjectProperty(ref, "Buddy").Ptr, nullptr);
+    thing.SetBuddy(&buddy);
+    struct Case {
+        const char* name;
+        const void* held;
+    };
+    const Case cases[] = {
+        {"Buddy", &buddy},  {"buddy", &buddy},    {"TitleFont", thing.TitleFont()},
+        {"Count", nullptr}, {"Missing", nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(korvan::plot::GetObjectProperty(ref, c.name).Ptr, c.held) << c.name;
+    EXPECT_EQ(korvan::plot::GetObjectProperty(ObjectRefOf(nullptr), "Buddy").Ptr, nullptr);
+}
+
+// A component whose property fails with an error of the standard library
+// rather than one of ours: reading it, or setting it below 0.
+class TFussyThing : public TComponent {
+    KORVAN_CLASS(TFussyThing)
+public:
+    TFussyThing() : TComponent(nullptr) {}
+    int Limit() const {
+        if (unreadable)
+            throw std::length_error("limit unreadable");
+        return limit_;
+    }
+    void SetLimit(int v) {
+        if (v < 0)
+            throw std::out_of_range("limit below zero");
+        limit_ = v;
+    }
+    bool unreadable = false;
+
+private:
+    int limit_ = 1;
+};
+
+const TClassInfo& TFussyThing::StaticClassInfo() {
+    static const TClassInfo info =
+        korvan::forms::ClassBuilder<TFussyThing>("TFussyThing", &TComponent::StaticClassInfo())
+            .Property("Limit", &TFussyThing::Limit, &TFussyThing::SetLimit)
+            .Build();
+    return info;
+}
+
+// Whatever fails inside, the caller sees the operation's message in front.
+TEST_F(PropertyFiles, AnyFailureInsideCarriesTheOperationsMessage) {
+    TFussyThing t;
+    t.unreadable = true;
+    try {
+        korvan::plot::SavePropertiesToFile(t, Path("fussy.txt"), false);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Error Saving Properties - limit unreadable");
+    }
+    {
+        std::ofstream out(Path("fussy.txt"), std::ios::binary);
+        out << "File Type = TFussyThing\r\nLimit = -1\r\n";
+    }
+    CountingBlock block;
+    try {
+        korvan::plot::LoadPropertiesFromFile(t, Path("fussy.txt"), block);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Error Loading Properties - limit below zero");
+    }
+    EXPECT_EQ(block.ended, block.begun);
 }
 
 } // namespace

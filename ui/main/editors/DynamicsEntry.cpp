@@ -56,7 +56,7 @@ std::string CutUnitSpellings(std::string text, const std::array<std::string_view
 // The first decimal brings the value onto half steps: 6 to 9 keep it
 // (the control then cuts toward zero), 0 to 4 drop the fraction.
 std::optional<double> ReadDecimalEntry(std::string_view typed, double low, double high) {
-    const std::string typedText = CutUnitSpellings(std::string(typed), DbSpellings);
+    const std::string typedText = CutUnitSpellings(std::string(typed), DbSuffixes);
     std::string text = typedText;
     if (text.empty() || text == "-" || text == "." || !OnlyOf(text, ".,-+") ||
         std::count(text.begin(), text.end(), '.') > 1 || std::count(text.begin(), text.end(), '-') > 1)
@@ -78,7 +78,7 @@ std::optional<double> ReadDecimalEntry(std::string_view typed, double low, doubl
 }
 
 std::optional<int> ReadTimeEntry(std::string_view typed, int lowMs, int highMs) {
-    const std::string text = CutUnitSpellings(std::string(typed), MsSpellings);
+    const std::string text = CutUnitSpellings(std::string(typed), MsSuffixes);
     if (text.empty() || !OnlyOf(text, ".,"))
         return std::nullopt;
     // A fraction is no whole number of milliseconds.
@@ -93,7 +93,7 @@ std::optional<int> ReadTimeEntry(std::string_view typed, int lowMs, int highMs) 
 }
 
 std::optional<int> ReadRatioEntry(std::string_view typed) {
-    const std::string text = CutUnitSpellings(std::string(typed), DbSpellings);
+    const std::string text = CutUnitSpellings(std::string(typed), DbSuffixes);
     if (text.empty() || text == ":" || text == "." || !OnlyOf(text, ":.") ||
         std::count(text.begin(), text.end(), '.') > 1 || std::count(text.begin(), text.end(), ':') > 1)
         return std::nullopt;

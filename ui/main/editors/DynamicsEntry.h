@@ -13,8 +13,8 @@
 
 namespace korvan::editors {
 
-inline constexpr std::array<std::string_view, 4> DbSpellings = {"dB", "DB", "db", "Db"};
-inline constexpr std::array<std::string_view, 4> MsSpellings = {"ms", "Ms", "mS", "MS"};
+inline constexpr std::array<std::string_view, 4> DbSuffixes = {"dB", "DB", "db", "Db"};
+inline constexpr std::array<std::string_view, 4> MsSuffixes = {"ms", "Ms", "mS", "MS"};
 
 // Every spelling found anywhere in the text cuts the text's last two
 // characters: "12dB" is 12, "12 dB" keeps its blank and "dB12" reads "dB".

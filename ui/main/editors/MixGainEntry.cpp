@@ -1,5 +1,6 @@
 #include "ui/main/editors/MixGainEntry.h"
 
+#include "ui/main/editors/DynamicsEntry.h"
 #include "ui/main/editors/NotANumber.h"
 
 #include <algorithm>
@@ -10,22 +11,11 @@ namespace korvan::editors {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> DbSuffixes = {"dB", "DB", "db", "Db"};
 // Tenths of a dB: the ends of the range and where the half-dB steps begin.
 constexpr int Floor = -600;
 constexpr int FineFloor = -200;
 // Integer parts beyond this are clamped anyway; it keeps the sum in range.
 constexpr int IntegerCap = 100000;
-
-// Each spelling found anywhere in the text cuts the text's last two
-// characters, whatever they are.
-std::string WithoutUnit(std::string_view text) {
-    std::string s(text);
-    for (std::string_view suffix : DbSuffixes)
-        if (s.find(suffix) != std::string::npos)
-            s.resize(s.size() - suffix.size());
-    return s;
-}
 
 bool PassesScan(const std::string& s) {
     int points = 0, minuses = 0;
@@ -69,7 +59,7 @@ std::optional<int> ReadTenths(const std::string& s) {
 } // namespace
 
 std::optional<int> ReadMixGainEntry(std::string_view text) {
-    std::string s = WithoutUnit(text);
+    std::string s = CutUnitSpellings(std::string(text), DbSuffixes);
     if (s.empty() || s == "-" || s == "." || !PassesScan(s))
         return std::nullopt;
     const std::size_t point = s.find('.');

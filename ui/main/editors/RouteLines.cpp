@@ -10,8 +10,12 @@ namespace korvan::editors {
 
 namespace {
 
-constexpr std::array<int, 4> InputRows = {16, 76, 138, 199};
-constexpr std::array<int, 8> OutputRows = {0, 31, 61, 91, 121, 156, 182, 209};
+// Where the lines start (inputs A to D) and end (outputs 1 to 8) within
+// the matrix's paint box.
+struct MatrixRowOffsets {
+    static constexpr std::array<int, 4> InputStarts = {16, 76, 138, 199};
+    static constexpr std::array<int, 8> OutputEnds = {0, 31, 61, 91, 121, 156, 182, 209};
+};
 constexpr int FirstOutputChannel = 4;
 constexpr int LineWidth = 2;
 
@@ -26,18 +30,20 @@ int BoxShift(int extraHeight) {
 } // namespace
 
 int RouteStartY(int input, int extraHeight) {
-    return InputRows[std::size_t(input)] + extraHeight / 5 * (input + 1) - BoxShift(extraHeight);
+    return MatrixRowOffsets::InputStarts[std::size_t(input)] + extraHeight / 5 * (input + 1) -
+           BoxShift(extraHeight);
 }
 
 int RouteEndY(int output, int extraHeight) {
-    return OutputRows[std::size_t(output)] + extraHeight / 9 * (output + 1) - BoxShift(extraHeight);
+    return MatrixRowOffsets::OutputEnds[std::size_t(output)] + extraHeight / 9 * (output + 1) -
+           BoxShift(extraHeight);
 }
 
 void DrawMatrixRoutes(TCanvas& canvas, int width, int extraHeight, const LUnitControl& model) {
     canvas.Pen().SetWidth(LineWidth);
-    for (int i = 0; i < int(InputRows.size()); ++i) {
+    for (int i = 0; i < int(MatrixRowOffsets::InputStarts.size()); ++i) {
         canvas.Pen().SetColor(mainform::OverlayColour(i));
-        for (int j = 0; j < int(OutputRows.size()); ++j) {
+        for (int j = 0; j < int(MatrixRowOffsets::OutputEnds.size()); ++j) {
             if (((model.GetSourceMask(FirstOutputChannel + j) >> i) & 1u) == 0)
                 continue;
             canvas.MoveTo(0, RouteStartY(i, extraHeight));

@@ -5,7 +5,10 @@
 
 #include "controls/plot/choice/PackCheckBox.h"
 #include "controls/plot/choice/PackRadioGroup.h"
+#include "controls/plot/plots/PlotClasses.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/FormText.h"
+#include "platform/forms/Method.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -65,6 +68,66 @@ TEST_F(ChoiceControls, CheckBoxTogglesByUserOnlyWhenReleasedInside) {
     box->SetChecked(false);
     EXPECT_TRUE(box->Checked());
     EXPECT_TRUE(events.empty());
+}
+
+// A form that handles its choice controls' changes.
+class TChoiceHostForm : public TForm {
+    KORVAN_CLASS(TChoiceHostForm)
+public:
+    using TForm::TForm;
+    void ChoiceChanged(TObject* sender) {
+        log.push_back("change " + static_cast<TComponent*>(sender)->Name());
+    }
+    void ChoiceChangedByUser(TObject* sender) {
+        log.push_back("user " + static_cast<TComponent*>(sender)->Name());
+    }
+    std::vector<std::string> log;
+};
+
+const TClassInfo& TChoiceHostForm::StaticClassInfo() {
+    static const TClassInfo info =
+        korvan::forms::ClassBuilder<TChoiceHostForm>("TChoiceHostForm", &TForm::StaticClassInfo())
+            .Method("ChoiceChanged", &TChoiceHostForm::ChoiceChanged)
+            .Method("ChoiceChangedByUser", &TChoiceHostForm::ChoiceChangedByUser)
+            .Build();
+    return info;
+}
+
+// Both change events are published: a stored form names its handlers and
+// binds them again when it is read.
+TEST_F(ChoiceControls, AStoredFormBindsTheChangeEventsOfCheckBoxAndRadioGroup) {
+    korvan::plot::RegisterPlotClasses();
+    TChoiceHostForm source(nullptr);
+    source.SetName("Host");
+    auto* box = new TiCheckBox(&source);
+    box->SetName("Box");
+    box->SetParent(&source);
+    auto* group = new TiRadioGroup(&source);
+    group->SetName("Group");
+    group->SetParent(&source);
+    group->SetBounds(10, 60, 120, 60);
+    group->Items()->Add("a");
+    group->Items()->Add("b");
+    for (TiPackChoiceControl* c : std::initializer_list<TiPackChoiceControl*>{box, group}) {
+        c->OnChange = korvan::forms::Method(&source, &TChoiceHostForm::ChoiceChanged);
+        c->OnChangeUser = korvan::forms::Method(&source, &TChoiceHostForm::ChoiceChangedByUser);
+    }
+    const std::string text = korvan::forms::WriteComponentText(&source);
+    EXPECT_NE(text.find("OnChange = ChoiceChanged"), std::string::npos) << text;
+    EXPECT_NE(text.find("OnChangeUser = ChoiceChangedByUser"), std::string::npos) << text;
+
+    TChoiceHostForm read(nullptr);
+    korvan::forms::ReadComponentText(text, &read);
+    auto* readBox = dynamic_cast<TiCheckBox*>(read.FindComponent("Box"));
+    auto* readGroup = dynamic_cast<TiRadioGroup*>(read.FindComponent("Group"));
+    ASSERT_NE(readBox, nullptr);
+    ASSERT_NE(readGroup, nullptr);
+    readBox->SetBounds(10, 10, 97, 17);
+    readBox->SetAutoSize(false);
+    ShowForm(&read);
+    input.Click(readBox, 5, 5);
+    readGroup->SetItemIndex(1);
+    EXPECT_EQ(read.log, (std::vector<std::string>{"change Box", "user Box", "change Group"}));
 }
 
 TEST_F(ChoiceControls, LeftJustifiedCheckBoxKeepsItsRightEdgeWhenTheCaptionGrows) {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using korvan::testing::RaisedMessage;
@@ -116,6 +118,21 @@ TEST_F(PlotConfigFile, AFailingLoadLeavesTheLayoutOnAndNoUpdateOpen) {
     EXPECT_EQ(RaisedMessage([&] { plot.LoadPropertiesFromFile(dir.Path("huge.cfg")); }),
               "Error Loading Properties - Invalid object count");
     EXPECT_TRUE(plot.Master()->LayoutManager()->Enabled());
+}
+
+// A file larger than any list is held in memory is refused before it is
+// read, with its name in the message, whichever of the plot's files it is.
+TEST_F(PlotConfigFile, AFileTooLargeToReadIsRefusedWithAClearError) {
+    Write("huge.cfg", {"File Type = Plot Config"});
+    const std::string path = dir.Path("huge.cfg");
+    std::filesystem::resize_file(path, TStrings::MaxFileBytes + 1);
+    const std::string tooLarge = "File \"" + path + "\" is too large (more than 256 MB)";
+    EXPECT_EQ(RaisedMessage([&] { plot.LoadPropertiesFromFile(path); }),
+              "Error Loading Properties - " + tooLarge);
+    EXPECT_EQ(RaisedMessage([&] { plot.LoadAnnotationsFromFile(path); }),
+              "Error Loading Annotations - " + tooLarge);
+    EXPECT_TRUE(plot.Master()->LayoutManager()->Enabled());
+    EXPECT_FALSE(plot.UpdateActive());
 }
 
 // The file leaves out what equals the annotation class's declared defaults,

@@ -10,13 +10,17 @@
 #include "controls/plot/editor/EditorListBox.h"
 #include "controls/plot/editor/EditorPickers.h"
 #include "controls/plot/editor/EditorUpDown.h"
+#include "controls/plot/editor/EditorValueConverterPicker.h"
 #include "controls/plot/editor/EditorValues.h"
 #include "platform/forms/VirtualKeys.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/text/Exception.h"
 #include "tests/support/gui/GuiHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -248,6 +252,56 @@ TEST_F(EditorControls, TabMovesTheFocusForwardAndBack) {
     first->SetFocus();
     input.Key(first, VK_TAB, 0, "\t");
     EXPECT_TRUE(second->Focused());
+}
+
+// Which keys the family's buttons claim from the form: the plain editor
+// button answers as any button, the pickers claim Tab and every key.
+TEST_F(EditorControls, ThePlainButtonClaimsNoKeysThePickersClaimThemAll) {
+    const unsigned button = Make<TButton>(200, 200, 75, 25)->GetDlgCode();
+    const unsigned all = DLGC_WANTTAB | DLGC_WANTALLKEYS;
+    const struct {
+        TWinControl* control;
+        unsigned claimed;
+    } cases[] = {
+        {Make<TiComponentEditorButton>(10, 10, 75, 25), button},
+        {Make<TiComponentEditorOpenPicker>(10, 40, 75, 25), all},
+        {Make<TiComponentEditorSavePicker>(10, 70, 75, 25), all},
+        {Make<TiComponentEditorFontPicker>(10, 100, 75, 25), all},
+        {Make<TiComponentEditorValueConverterPicker>(10, 130, 21, 21), all},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.control->GetDlgCode(), c.claimed) << c.control->ClassName();
+}
+
+// The first row holding a dark pixel from row `from` on, -1 when none.
+int FirstDarkRow(const QImage& image, int from, int to) {
+    for (int y = from; y < std::min(to, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                return y;
+    return -1;
+}
+
+// A line's text starts at the top of its line, as plain text drawn at the
+// line's top does, however tall the lines are.
+TEST_F(EditorControls, ListBoxTextStartsAtTheTopOfItsLine) {
+    auto* list = Make<TiComponentEditorListBox>(10, 10, 120, 60);
+    list->SetItemHeight(30);
+    list->Items()->SetText("Channel 1\nChannel 2");
+    list->SetItemIndex(-1);
+    list->OnGetData = [](int, bool& box, TColor&, std::string&) { box = false; };
+    ShowForm(form.get());
+    TBitmap reference(120, 30);
+    reference.Canvas().Brush().SetColor(clWindow);
+    reference.Canvas().FillRect(Rect(0, 0, 120, 30));
+    reference.Canvas().Font().Assign(list->Font());
+    reference.Canvas().Font().SetColor(clBlack);
+    reference.Canvas().TextOut(2, 0, "Channel 1");
+    const int textTop = FirstDarkRow(reference.ToImage(), 0, 30);
+    ASSERT_GE(textTop, 0);
+    const QImage painted = korvan::testing::Grab(list);
+    EXPECT_EQ(FirstDarkRow(painted, 0, 30), textTop);
+    EXPECT_EQ(FirstDarkRow(painted, 30, 60), 30 + textTop);
 }
 
 // Answers the colour and font questions from the test.

@@ -188,11 +188,15 @@ TEST_F(PlotPreview, PaintsTheSheetWithItsShadowAndThePlotInsideTheMarginsWithout
     EXPECT_TRUE(ToolBar()->Visible());
 }
 
-TEST_F(PlotPreview, AFailingPaintStillShowsTheToolBarAgain) {
+// A paint that fails still shows the toolbar again, then tells the plot's
+// handlers the print is over.
+TEST_F(PlotPreview, AFailingPaintStillShowsTheToolBarAgainThenEndsThePrint) {
     MakeForm();
+    events.clear();
     plot->OnBeforePrint = [](TObject*) { throw Exception("no ink"); };
     EXPECT_THROW(form->PreviewPaint(nullptr), Exception);
     EXPECT_TRUE(ToolBar()->Visible());
+    EXPECT_EQ(events, std::vector<std::string>{"after toolbar shown"});
 }
 
 TEST_F(PlotPreview, SettingsConfirmedGoIntoThePlotAndTheCaption) {

@@ -145,24 +145,23 @@ TEST_F(OPCManagerTest, GroupsAreMadeInTheLibraryAndTheirUpdatesArriveOnTheGuiThr
     EXPECT_EQ(events.size(), 4u);
 }
 
-// A group's own commands and closing every connection ask the library
-// directly, so without it they raise; making and deleting groups stays quiet.
+// A group's own commands, closing every connection and listing the
+// connections ask the library directly, so without it they raise; making
+// and deleting groups stays quiet.
 TEST_F(OPCManagerTest, WithoutTheLibraryGroupsAreOnlyValuesAndTheirCommandsRaise) {
     Use("");
     TiOPCManager manager(nullptr);
     manager.GroupAdd("A", "Local", "Srv", 500);
     EXPECT_EQ(manager.Groups(0).DLLGroupHandle(), 0);
     const std::function<void()> commands[] = {
-        [&] { manager.Groups(0).Suspend(); },
-        [&] { manager.Groups(0).Resume(); },
-        [&] { manager.Groups(0).SetUpdateRate(20); },
-        [&] { manager.CloseAllServerConnections(); },
+        [&] { manager.Groups(0).Suspend(); },         [&] { manager.Groups(0).Resume(); },
+        [&] { manager.Groups(0).SetUpdateRate(20); }, [&] { manager.CloseAllServerConnections(); },
+        [&] { manager.ServerConnectionNames(); },
     };
     for (const auto& command : commands)
         EXPECT_EQ(RaisedMessage(command), "Tashel OPC DLL Not Found.");
     // The rate is stored before the library is asked.
     EXPECT_EQ(manager.Groups(0).UpdateRate(), 20);
-    EXPECT_TRUE(manager.ServerConnectionNames().empty());
     manager.GroupClear();
     EXPECT_EQ(manager.GroupCount(), 0);
 }
@@ -209,6 +208,16 @@ std::vector<std::string> Texts(const std::vector<std::unique_ptr<TiOPCTreeNode>>
     return texts;
 }
 
+// The manager's popup menu and its two group-update events are published.
+TEST_F(OPCManagerControlTest, ThePopupMenuAndTheGroupUpdateEventsArePublished) {
+    const TClassInfo& info = TiOPCManager::StaticClassInfo();
+    for (const char* name : {"OnBeforeGroupUpdate", "OnAfterGroupUpdate", "PopupMenu"}) {
+        const TPropInfo* prop = info.FindProperty(name);
+        ASSERT_NE(prop, nullptr) << name;
+        EXPECT_EQ(prop->Kind, name[0] == 'O' ? tkMethod : tkClass) << name;
+    }
+}
+
 TEST_F(OPCManagerControlTest, TheExplorerListsTheLibrarysConnectionsInOneSharedWindow) {
     Use(korvan::testing::kFakeOPCFull);
     TiOPCManager* first = AddManager("OPCManager1");
@@ -243,12 +252,15 @@ TEST_F(OPCManagerControlTest, TheExplorerListsTheLibrarysConnectionsInOneSharedW
     delete explorer;
     EXPECT_EQ(SharedOPCExplorer(), nullptr);
 
-    // Without the library the window opens with its two roots alone.
+    // Without the library the connections cannot be listed: showing the
+    // explorer raises as the library's questions do, and the window, its
+    // two roots alone, stays hidden.
     auto library = korvan::plot::opc::InstallOPCLibrary(std::make_unique<korvan::plot::opc::OPCLibrary>());
-    first->ExplorerShow();
+    EXPECT_EQ(RaisedMessage([&] { first->ExplorerShow(); }), "Tashel OPC DLL Not Found.");
     korvan::plot::opc::InstallOPCLibrary(std::move(library));
     ASSERT_NE(SharedOPCExplorer(), nullptr);
     EXPECT_TRUE(SharedOPCExplorer()->ServersTreeNode()->children.empty());
+    EXPECT_FALSE(SharedOPCExplorer()->Visible());
     delete SharedOPCExplorer();
 }
 
