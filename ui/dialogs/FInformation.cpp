@@ -5,6 +5,12 @@
 
 TfmInformation* fmInformation = nullptr;
 
+namespace {
+// Wider than the stored 265 pixels: the Chinese table's longest message
+// holds no blank to wrap at.
+constexpr int ClientWide = 330;
+} // namespace
+
 TfmInformation::TfmInformation(TComponent* owner, korvan::WindowHost& host) : HostedForm(owner, host) {
     korvan::forms::LoadScope scope(this);
     SetName("fmInformation");
@@ -12,9 +18,7 @@ TfmInformation::TfmInformation(TComponent* owner, korvan::WindowHost& host) : Ho
     SetBorderIcons(0);
     OnCloseRequest = [this](TObject* s) { btnOKClick(s); };
     SetPosition(poScreenCenter);
-    // Wider than the stored 265 pixels: the Chinese table's longest message
-    // is one line that cannot wrap between its characters' words.
-    SetClientWidth(330);
+    SetClientWidth(ClientWide);
     SetClientHeight(174);
     SetCaption("Information");
     imBase = scope.Place<TImage>(this, "imBase", 0, 0, ClientWidth(), ClientHeight());
@@ -33,7 +37,7 @@ TfmInformation::TfmInformation(TComponent* owner, korvan::WindowHost& host) : Ho
     lbMessage->SetTransparent(true);
     lbMessage->SetAlignment(taCenter);
     lbMessage->SetCaption("You Must Connect First !!");
-    btnOK = scope.Place<TRzBmpButton>(this, "btnOK", (330 - 97) / 2, 126, 97, 30);
+    btnOK = scope.Place<TRzBmpButton>(this, "btnOK", (ClientWide - 97) / 2, 126, 97, 30);
     korvan::dialogs::ShowButtonFaces(*btnOK);
     btnOK->SetCaption("OK");
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };

@@ -33,10 +33,6 @@ TfmNetworkSetup::TfmNetworkSetup(TComponent* owner, korvan::WindowHost& host) : 
     gbIdSetting->SetColor(GroupColour);
     lbMessage = scope.Place<TLabel>(gbIdSetting, "lbMessage", 24, 30, 80, 20);
     edId = PlaceNumberField(scope, gbIdSetting, "edId", 120, "1");
-    edId->OnExit = [this](TObject*) {
-        if (IsNumberField(ActiveControl()))
-            ClampId();
-    };
 
     gbIpSetting = scope.Place<TGroupBox>(this, "gbIpSetting", 16, 84, 248, 74);
     gbIpSetting->SetColor(GroupColour);
@@ -52,11 +48,6 @@ TfmNetworkSetup::TfmNetworkSetup(TComponent* owner, korvan::WindowHost& host) : 
     std::array<TEdit*, 4> octets{};
     for (std::size_t i = 0; i < octets.size(); ++i) {
         octets[i] = PlaceNumberField(scope, gbIpSetting, octetNames[i], 16 + int(i) * 56, octetTexts[i]);
-        TEdit* field = octets[i];
-        field->OnExit = [this, field](TObject*) {
-            if (IsNumberField(ActiveControl()))
-                ClampOctet(field);
-        };
     }
     edIp1 = octets[0];
     edIp2 = octets[1];
@@ -91,12 +82,14 @@ TEdit* TfmNetworkSetup::PlaceNumberField(korvan::forms::LoadScope& scope, TWinCo
     field->SetText(text);
     field->OnEnter = [field](TObject*) { field->SelectAll(); };
     field->OnMouseDown = [field](TObject*, TMouseButton, TShiftState, int, int) { field->SelectAll(); };
+    // Leaving the field for another one clamps it; see IsNumberField.
+    field->OnExit = [this, field](TObject*) {
+        if (IsNumberField(ActiveControl()))
+            ClampField(field);
+    };
     field->OnKeyPress = [this, field](TObject*, char& key) {
         if (key == EnterKey) {
-            if (field == edId)
-                ClampId();
-            else
-                ClampOctet(field);
+            ClampField(field);
             field->SelectAll();
             key = 0;
         } else if ((key < '0' || key > '9') && static_cast<unsigned char>(key) >= ' ') {
@@ -147,6 +140,13 @@ void TfmNetworkSetup::ClampOctet(TEdit* field) {
     ClampedOctet(field);
     if (field->Text() != before)
         field->SelectAll();
+}
+
+void TfmNetworkSetup::ClampField(TEdit* field) {
+    if (field == edId)
+        ClampId();
+    else
+        ClampOctet(field);
 }
 
 void TfmNetworkSetup::ClampId() {

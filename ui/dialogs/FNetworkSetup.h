@@ -57,6 +57,7 @@ private:
     // A field's octet within 0..255, the field showing the clamped number.
     static int ClampedOctet(TEdit* field);
     // Clamps a field on leaving it or on Enter.
+    void ClampField(TEdit* field);
     void ClampOctet(TEdit* field);
     void ClampId();
     void ShowUnitId();
