@@ -88,14 +88,21 @@ TEST_F(PresetRoads, TheNameWindowGoesWithItsListAndTakesTheKeyboardWhenShownAgai
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         When([] { return Up(fmStorePreset); }, [this] { ClickRow(fmStorePreset, 7); });
+        bool repicked = false;
         When([] { return Up(fmStoreName); },
-             [this, c] {
+             [this, c, &repicked] {
+                 // Another row picked while the name window is up: the
+                 // name window shows it and has the keyboard again.
+                 ClickRow(fmStorePreset, 9);
+                 repicked = fmStoreName->lTitle->Caption() == "U09 : " &&
+                            HasKeyboard(fmStoreName->Window()) && fmStoreName->edName->Focused();
                  if (c.closeBox)
                      input.CloseRequest(fmStorePreset);
                  else
                      input.Click(fmStorePreset->bnCancel);
              });
         input.Click(fmMain->bStore);
+        EXPECT_TRUE(repicked);
         EXPECT_FALSE(fmStorePreset->Visible());
         EXPECT_FALSE(fmStoreName->Visible());
 
