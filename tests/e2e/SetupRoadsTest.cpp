@@ -211,6 +211,11 @@ TEST_F(SetupRoads, EachShowingOfTheIdDialogPutsTheKeyboardInTheIdField) {
     }
     EXPECT_EQ(fmMain->lbShowIdNumber->Caption(), "ID : 7");
     EXPECT_EQ(fmMain->Connection().UnitId, 7);
+    unit.SetDeviceId(7);
+    unit.ClearReceived();
+    ExpectScanConnectEditStore(9);
+    for (const UnitRequest& r : unit.Received())
+        EXPECT_EQ(r.destination, 7);
 }
 
 // A field that holds no number stops everything: Tab takes the keyboard on
