@@ -157,6 +157,8 @@ bool LinkIo::Start(std::unique_ptr<LinkTransport> transport, LinkIoClient& clien
 bool LinkIo::Stop() {
     auto shared = shared_;
     shared->events->Signal(LinkQuitEvent);
+    if (shared->transport)
+        shared->transport->CancelWrite();
     if (!thread_.Join(CloseWaitMs, shared->clock)) {
         {
             std::lock_guard guard(shared->gate);
@@ -224,6 +226,12 @@ void LinkIo::SetTimeout(std::uint32_t ms) {
 }
 std::uint32_t LinkIo::GetTimeout() const {
     return shared_->timeout;
+}
+std::function<std::uint32_t()> LinkIo::TimeoutReader() const {
+    return [block = std::weak_ptr<Shared>(shared_)] {
+        const auto shared = block.lock();
+        return shared ? shared->timeout.load() : DefaultReplyTimeoutMs;
+    };
 }
 void LinkIo::SetRetries(int count) {
     shared_->retries = count;

@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,10 @@ public:
 
     void SetTimeout(std::uint32_t ms);
     std::uint32_t GetTimeout() const;
+    // The reply time-out as it stands when called, for a transport that
+    // bounds its writes by it; safe on any thread, also once the link has
+    // let its thread go.
+    std::function<std::uint32_t()> TimeoutReader() const;
     void SetRetries(int count);
     int GetRetries() const;
     void SetForcedResend(int count);

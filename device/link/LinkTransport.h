@@ -24,6 +24,9 @@ public:
     virtual void Write(const std::uint8_t* bytes, std::size_t length) = 0;
     // Serial: whether the port runs at 115200 baud now.
     virtual bool AtStandardRate() const { return true; }
+    // Any thread, as the link closes: a write the I/O thread waits for
+    // stops being waited for, so that the thread can end.
+    virtual void CancelWrite() {}
     // Drops what waits and releases the device.
     virtual void Close() {}
 };

@@ -31,6 +31,7 @@ public:
     virtual void PushReceived(const std::uint8_t* bytes, std::size_t length);
 
 private:
+    const LinkKind kind_;
     WriteHook write_;
 };
 

@@ -5,6 +5,7 @@
 #include "device/model/PresetFiles.h"
 #include "tests/e2e/UserRoadsFixture.h"
 #include "tests/support/ScratchFolder.h"
+#include "ui/main/form/PageNames.h"
 
 #include <fstream>
 #include <iterator>
@@ -93,6 +94,39 @@ TEST_F(FileRoads, SaveAPresetFileAndLoadItBackIntoTheUnit) {
     ASSERT_EQ(file.size(), kPresetFileSize);
     EXPECT_TRUE(std::equal(file.begin() + 16, file.begin() + 16 + 1434, saved.begin() + 2));
     EXPECT_EQ(fmMain->lbPstName->Caption(), NameIn(saved));
+}
+
+// A preset file the editor refuses: "Open File Error !!", and as for an
+// accepted file no PEQ band stays selected: every band button is up and
+// every channel's band faders are off.
+TEST_F(FileRoads, ARefusedPresetFileLeavesNoPeqBandSelected) {
+    ASSERT_TRUE(ConnectToUnit());
+    const auto path = folder.Path() / "short.prs";
+    std::ofstream(path, std::ios::binary) << "not a preset";
+    input.Click(korvan::testing::Find<TControl>(fmMain, "rzbMenuInA"));
+    ASSERT_TRUE(korvan::testing::Find<TRzBmpButton>(fmMain, "rzbEq1InA")->Down());
+    ASSERT_TRUE(korvan::testing::Find<TControl>(fmMain, "isEqFreqInA")->Enabled());
+    std::vector<std::string> informed;
+    pump.reactions.push_back([&] {
+        if (Up(fmInformation) && HasKeyboard(fmInformation->Window())) {
+            informed.push_back(fmInformation->lbMessage->Caption());
+            input.Click(fmInformation->btnOK);
+        }
+    });
+    RunFileItem(fmMain->Open, path);
+    ASSERT_TRUE(pump.RunUntil([&] { return !informed.empty() && !fmInformation->Visible(); }));
+    pump.reactions.pop_back();
+    EXPECT_EQ(informed, std::vector<std::string>{"Open File Error !!"});
+    for (int ch = 0; ch < 12; ++ch) {
+        const std::string suffix = mainform::ChannelSuffix(ch);
+        SCOPED_TRACE(suffix);
+        for (int band = 1; band <= 3; ++band)
+            EXPECT_FALSE(
+                korvan::testing::Find<TRzBmpButton>(fmMain, "rzbEq" + std::to_string(band) + suffix)->Down());
+        for (const char* fader : {"isEqFreq", "isEqBw", "isEqGain"})
+            EXPECT_FALSE(korvan::testing::Find<TControl>(fmMain, fader + suffix)->Enabled());
+    }
+    ExpectScanConnectEditStore(9);
 }
 
 TEST_F(FileRoads, ReadTheUnitIntoAUnitFileAndWriteItBack) {

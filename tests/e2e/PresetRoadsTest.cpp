@@ -73,4 +73,59 @@ TEST_F(PresetRoads, LinkDroppedInTheMiddleOfEachPresetJobThenReconnect) {
     }
 }
 
+// A list closed by its close box, or cancelled, while the name window of a
+// picked row is up takes the name window with it; the next pick shows the
+// name window above the list with the keyboard in it, so a typed name and
+// Return store that name.
+TEST_F(PresetRoads, TheNameWindowGoesWithItsListAndTakesTheKeyboardWhenShownAgain) {
+    ASSERT_TRUE(ConnectToUnit());
+    const struct Case {
+        const char* how;
+        bool closeBox;
+        int slot;
+        const char* name;
+    } cases[] = {{"close box", true, 8, "Stage 8"}, {"Cancel", false, 10, "Stage 10"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        When([] { return Up(fmStorePreset); }, [this] { ClickRow(fmStorePreset, 7); });
+        bool repicked = false;
+        When([] { return Up(fmStoreName); },
+             [this, c, &repicked] {
+                 // Another row picked while the name window is up: the
+                 // name window shows it and has the keyboard again.
+                 ClickRow(fmStorePreset, 9);
+                 repicked = fmStoreName->lTitle->Caption() == "U09 : " &&
+                            HasKeyboard(fmStoreName->Window()) && fmStoreName->edName->Focused();
+                 if (c.closeBox)
+                     input.CloseRequest(fmStorePreset);
+                 else
+                     input.Click(fmStorePreset->bnCancel);
+             });
+        input.Click(fmMain->bStore);
+        EXPECT_TRUE(repicked);
+        EXPECT_FALSE(fmStorePreset->Visible());
+        EXPECT_FALSE(fmStoreName->Visible());
+
+        const std::string key = c.slot < 10 ? "U0" + std::to_string(c.slot) : "U" + std::to_string(c.slot);
+        When([] { return Up(fmStorePreset); }, [this, c] { ClickRow(fmStorePreset, c.slot); });
+        When(
+            [key] {
+                return Up(fmStoreName) && fmStoreName->lTitle->Caption() == key + " : " &&
+                       HasKeyboard(fmStoreName->Window());
+            },
+            [c] {
+                for (char ch : std::string(c.name))
+                    PressKey(QChar(ch).toUpper().unicode(), QString(QChar(ch)));
+                PressKey(Qt::Key_Return, "\r");
+            });
+        input.Click(fmMain->bStore);
+        ASSERT_TRUE(pump.RunUntil([&] { return JobEnded() && unit.IsSlotUsed(c.slot); }));
+        std::string stored = c.name;
+        stored.resize(14, ' ');
+        EXPECT_EQ(NameIn(unit.StoredImage(c.slot)), stored);
+        EXPECT_FALSE(unit.IsSlotUsed(7));
+    }
+    ExpectScanConnectEditStore(12);
+}
+
 } // namespace

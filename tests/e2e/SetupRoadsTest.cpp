@@ -13,6 +13,8 @@
 #include "ui/dialogs/FRs232CodeEnglish.h"
 #include "ui/dialogs/FTest.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <set>
@@ -22,7 +24,23 @@ using namespace korvan::test;
 
 namespace {
 
-using SetupRoads = UserRoadsTest;
+class SetupRoads : public UserRoadsTest {
+protected:
+    // The link button, clicked while on line, closes the link.
+    void GoOffLine() {
+        input.Click(fmMain->rzbMenuLink);
+        ASSERT_TRUE(pump.RunUntil(
+            [&] { return !fmMain->Connection().IsLinkOpen() && fmMain->rzbMenuLink->Enabled(); }));
+    }
+    // A field emptied by keys, then `text` typed.
+    void Retype(TEdit* field, const char* text) {
+        input.Click(field);
+        input.Key(field, VK_END);
+        for (int i = 0; i < 3; ++i)
+            input.Key(field, VK_BACK);
+        input.Type(field, text);
+    }
+};
 
 // The colours a picture of a window area holds.
 std::size_t ColoursIn(const QImage& image) {
@@ -111,6 +129,169 @@ TEST_F(SetupRoads, IdAndNetworkAddressSetup) {
     ClickMenu(fmMain->NetworkSetup);
     EXPECT_FALSE(fmNetworkSetup->Visible());
     EXPECT_TRUE(fmMain->Connection().Online);
+}
+
+// After Lock the link is closed; with the unit out of reach the link
+// button scans, the scan dialog reports that nothing was found, and the
+// button stays usable: with the unit back (its panel locked, the unlock
+// prompt answered) the editor connects, edits and stores.
+TEST_F(SetupRoads, AScanFindingNothingAfterLockLeavesTheLinkButtonUsable) {
+    ASSERT_TRUE(ConnectToUnit());
+    When([] { return Up(fmLockSetup); },
+         [this] {
+             Focus(fmLockSetup);
+             input.Click(fmLockSetup->btnOK);
+         });
+    ClickMenu(fmMain->Lock);
+    ASSERT_TRUE(pump.RunUntil([&] { return !fmLockSetup->Visible() && !fmMain->Connection().IsLinkOpen(); }));
+    ASSERT_TRUE(unit.IsLocked());
+    const std::uint16_t listening = tcp->Port();
+    tcp.reset();
+    // The pump holds the clock while a request waits for its reply; from
+    // a unit out of reach none comes.
+    pump.reactions.push_back([&] {
+        if (!tcp && fmMain->Connection().IsLinkOpen())
+            clock.Advance(50);
+    });
+
+    std::string scanned;
+    When(
+        [] {
+            return Up(fmNetwork) && fmNetwork->btnExit->Enabled() && !fmNetwork->tmConnect->Enabled() &&
+                   !fmNetwork->tmLinkBroken->Enabled();
+        },
+        [&] {
+            scanned = fmNetwork->lblScan->Caption();
+            Focus(fmNetwork);
+            input.Click(fmNetwork->btnExit);
+        });
+    input.Click(fmMain->rzbMenuLink);
+    ASSERT_TRUE(
+        pump.RunUntil([&] { return !scanned.empty() && !fmNetwork->Visible(); }, std::chrono::seconds(10)))
+        << "the scan dialog never showed its end; it shows \"" << fmNetwork->lblScan->Caption() << "\"";
+    EXPECT_EQ(scanned, "No Device found.");
+    EXPECT_TRUE(fmMain->rzbMenuLink->Enabled());
+
+    tcp = std::make_unique<SimTcpTransport>(unit, listening);
+    bool unlocked = false;
+    pump.reactions.push_back([&] {
+        if (unlocked || !Up(fmLockPassWord) || fmLockPassWord->tmCheck->Enabled() ||
+            !HasKeyboard(fmLockPassWord->Window()) || !fmLockPassWord->edName->Focused())
+            return;
+        unlocked = true;
+        input.Type(fmLockPassWord->edName, "8362");
+        input.Click(fmLockPassWord->btnOK);
+    });
+    ExpectScanConnectEditStore(9);
+    EXPECT_TRUE(unlocked);
+    EXPECT_FALSE(unit.IsLocked());
+}
+
+// Opened again after Exit, the dialog has the keyboard in the ID field
+// with its text selected: typed digits replace the ID, Return keeps the
+// dialog up, and Set applies it.
+TEST_F(SetupRoads, EachShowingOfTheIdDialogPutsTheKeyboardInTheIdField) {
+    ASSERT_TRUE(ConnectToUnit());
+    GoOffLine();
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        When([] { return Up(fmNetworkSetup) && HasKeyboard(fmNetworkSetup->Window()); },
+             [this, showing] {
+                 if (showing == 1) {
+                     input.Click(fmNetworkSetup->bnExit);
+                     return;
+                 }
+                 PressKey('7', "7");
+                 PressKey(Qt::Key_Return, "\r");
+                 EXPECT_TRUE(fmNetworkSetup->Visible());
+                 input.Click(fmNetworkSetup->bnSet);
+             });
+        ClickMenu(fmMain->NetworkSetup);
+        EXPECT_FALSE(fmNetworkSetup->Visible());
+    }
+    EXPECT_EQ(fmMain->lbShowIdNumber->Caption(), "ID : 7");
+    EXPECT_EQ(fmMain->Connection().UnitId, 7);
+    unit.SetDeviceId(7);
+    unit.ClearReceived();
+    ExpectScanConnectEditStore(9);
+    for (const UnitRequest& r : unit.Received())
+        EXPECT_EQ(r.destination, 7);
+}
+
+// A field that holds no number stops everything: Tab takes the keyboard on
+// to Set, whose Return shows the conversion error once and applies
+// nothing, not even the valid ID typed before; Exit still closes the
+// dialog.
+TEST_F(SetupRoads, AnEmptiedOctetAppliesNothingAndExitStillCloses) {
+    ASSERT_TRUE(ConnectToUnit());
+    GoOffLine();
+    const std::uint32_t addressBefore = fmMain->Connection().IpAddress;
+    bool setFocused = false, stayed = false;
+    When([] { return Up(fmNetworkSetup) && HasKeyboard(fmNetworkSetup->Window()); },
+         [&] {
+             Retype(fmNetworkSetup->edId, "7");
+             Retype(fmNetworkSetup->edIp4, "");
+             PressKey(Qt::Key_Tab, "\t");
+             setFocused = fmNetworkSetup->bnSet->Focused();
+             PressKey(Qt::Key_Return, "\r");
+             stayed = fmNetworkSetup->Visible();
+             input.Click(fmNetworkSetup->bnExit);
+         });
+    ClickMenu(fmMain->NetworkSetup);
+    EXPECT_FALSE(fmNetworkSetup->Visible());
+    EXPECT_TRUE(setFocused);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(boxes, std::vector<std::string>{"'' is not a valid integer value."});
+    EXPECT_EQ(fmMain->lbShowIdNumber->Caption(), "ID : 1");
+    EXPECT_EQ(fmMain->Connection().UnitId, 1);
+    EXPECT_EQ(fmMain->Connection().IpAddress, addressBefore);
+    ExpectScanConnectEditStore(9);
+    for (const UnitRequest& r : unit.Received())
+        EXPECT_EQ(r.destination, 1);
+}
+
+// Numbers out of a field's range are never wrapped: a pasted "-5" octet
+// goes in as 0 and "999" as 255, shown in the window; an ID of 0 is refused
+// with the ID error and the ID stays.
+TEST_F(SetupRoads, OutOfRangeNumbersAreClampedOrRefusedNeverWrapped) {
+    ASSERT_TRUE(ConnectToUnit());
+    GoOffLine();
+    std::vector<std::string> informed;
+    pump.reactions.push_back([&] {
+        if (Up(fmInformation) && HasKeyboard(fmInformation->Window())) {
+            informed.push_back(fmInformation->lbMessage->Caption());
+            input.Click(fmInformation->btnOK);
+        }
+    });
+    When([] { return Up(fmNetworkSetup) && HasKeyboard(fmNetworkSetup->Window()); },
+         [&] {
+             const std::pair<TEdit*, const char*> octets[] = {{fmNetworkSetup->edIp1, "127"},
+                                                              {fmNetworkSetup->edIp2, "999"},
+                                                              {fmNetworkSetup->edIp3, "0"},
+                                                              {fmNetworkSetup->edIp4, ""}};
+             for (const auto& [field, text] : octets)
+                 Retype(field, text);
+             QGuiApplication::clipboard()->setText("-5");
+             input.Key(fmNetworkSetup->edIp4, 'V', ssCtrl, "\x16");
+             EXPECT_EQ(fmNetworkSetup->edIp4->Text(), "-5");
+             input.Click(fmNetworkSetup->bnSet);
+         });
+    ClickMenu(fmMain->NetworkSetup);
+    EXPECT_FALSE(fmNetworkSetup->Visible());
+    EXPECT_EQ(fmMain->lbShowIp->Caption(), "IP : 127.255.0.0");
+    EXPECT_EQ(fmMain->Connection().IpAddress, 0x7FFF0000u);
+
+    When([] { return Up(fmNetworkSetup) && HasKeyboard(fmNetworkSetup->Window()); },
+         [&] {
+             Retype(fmNetworkSetup->edId, "0");
+             input.Click(fmNetworkSetup->bnSet);
+         });
+    ClickMenu(fmMain->NetworkSetup);
+    EXPECT_FALSE(fmNetworkSetup->Visible());
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    EXPECT_EQ(informed, std::vector<std::string>{"ID Setting Error"});
+    EXPECT_EQ(fmMain->Connection().UnitId, 1);
+    EXPECT_EQ(fmMain->lbShowIdNumber->Caption(), "ID : 1");
 }
 
 TEST_F(SetupRoads, TestToneSourcesAndSineFrequency) {

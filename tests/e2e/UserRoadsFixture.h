@@ -8,8 +8,10 @@
 // input that opens the window: each fires once, from inside whatever loop
 // runs, when its window is up.
 
+#include "platform/forms/VirtualKeys.h"
 #include "tests/support/gui/WindowSystem.h"
 #include "tests/ui/main/MainWindowFixture.h"
+#include "ui/curves/MyPEQType8.h"
 #include "ui/dialogs/FAbout.h"
 #include "ui/dialogs/FChNameList.h"
 #include "ui/dialogs/FChannelName.h"
@@ -271,6 +273,42 @@ protected:
                 input.CloseRequest(fmNetwork);
             }
         });
+    }
+
+    // Nothing strands the editor: the link button disconnects (when on
+    // line), scans and connects again; a PEQ gain typed on InA reaches the
+    // unit; a preset stored in `slot` arrives under its name.
+    void ExpectScanConnectEditStore(int slot) {
+        if (fmMain->Connection().Online) {
+            input.Click(fmMain->rzbMenuLink);
+            ASSERT_TRUE(pump.RunUntil(
+                [&] { return !fmMain->Connection().IsLinkOpen() && fmMain->rzbMenuLink->Enabled(); }));
+        }
+        Reconnect();
+
+        input.Click(korvan::testing::Find<TControl>(fmMain, "rzbMenuInA"));
+        TWinControl* gain = korvan::testing::Find<TMyPEQType8>(fmMain, "peqPeqInA")->GainEdit(1);
+        const std::uint16_t before = fmMain->Model().GetPeqBand(0, 1).gain;
+        input.Click(gain);
+        input.Key(gain, VK_END);
+        for (std::size_t i = gain->Text().size(); i > 0; --i)
+            input.Key(gain, VK_BACK);
+        input.Type(gain, "-5");
+        input.Key(gain, VK_RETURN, 0, "\r");
+        const std::size_t band = sim_image::PeqBand(0, 1);
+        ASSERT_TRUE(pump.RunUntil([&] {
+            const auto& model = fmMain->Model().GetImage().bytes;
+            const Bytes image = unit.Image();
+            return LinkIdle() &&
+                   std::equal(image.begin() + std::ptrdiff_t(band), image.begin() + std::ptrdiff_t(band + 8),
+                              model.begin() + std::ptrdiff_t(band));
+        }));
+        EXPECT_NE(fmMain->Model().GetPeqBand(0, 1).gain, before);
+
+        RunPresetList(fmMain->bStore, fmStorePreset, slot, "Still Here");
+        ASSERT_TRUE(pump.RunUntil([&] { return JobEnded(); }));
+        ASSERT_TRUE(unit.IsSlotUsed(slot));
+        EXPECT_EQ(NameIn(unit.StoredImage(slot)), "Still Here    ");
     }
 
     bool JobEnded() {

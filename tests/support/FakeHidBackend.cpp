@@ -38,6 +38,8 @@ struct FakeHidUnitState {
     std::vector<std::uint8_t> lastFeatureSet;
     std::vector<std::uint8_t> lastOutputSet;
     HIDD_CONFIGURATION configuration;
+    bool writesBlocked = false;                          // writes wait until this clears
+    std::size_t blockedWrites = 0;                       // writes waiting now
     int wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC); // written when a handle opens
 
     ~FakeHidUnitState() {
@@ -166,6 +168,16 @@ public:
     }
     bool Write(const std::uint8_t* r, std::size_t n, std::size_t& written) override {
         written = 0;
+        {
+            // A unit whose writes hang, as a stalled or half-pulled one.
+            std::unique_lock lock(unit_->mutex);
+            if (unit_->writesBlocked) {
+                ++unit_->blockedWrites;
+                unit_->changed.notify_all();
+                unit_->changed.wait(lock, [this] { return !unit_->writesBlocked; });
+                --unit_->blockedWrites;
+            }
+        }
         return channel_ ? channel_->Write(r, n, written) : Fail(EBADF);
     }
 
@@ -319,6 +331,17 @@ std::size_t FakeHidUnit::OpenReaders() const {
     std::lock_guard lock(state_->mutex);
     return std::size_t(
         std::count_if(state_->peers.begin(), state_->peers.end(), [](const auto& p) { return p.reader; }));
+}
+
+void FakeHidUnit::SetWritesBlocked(bool blocked) {
+    std::lock_guard lock(state_->mutex);
+    state_->writesBlocked = blocked;
+    state_->changed.notify_all();
+}
+
+std::size_t FakeHidUnit::BlockedWrites() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->blockedWrites;
 }
 
 void FakeHidUnit::SetFeatureReport(std::uint8_t id, std::vector<std::uint8_t> report) {

@@ -61,6 +61,10 @@ public:
     void SetFeatureReport(std::uint8_t id, std::vector<std::uint8_t> report);
     void SetInputReport(std::uint8_t id, std::vector<std::uint8_t> report);
     std::vector<std::uint8_t> LastFeatureSet() const;
+    // While blocked, every write on the unit's handles waits (a unit that
+    // hangs) until it is unblocked; how many wait now.
+    void SetWritesBlocked(bool blocked);
+    std::size_t BlockedWrites() const;
     // Later opens fail (EACCES) while not openable.
     void SetOpenable(bool openable);
     std::vector<std::uint8_t> LastOutputReportSet() const;

@@ -96,7 +96,11 @@ void TfmNetwork::SetButtonsEnabled(bool enabled) {
     btnExit->SetEnabled(enabled);
 }
 
+// A scan starts from nothing found, whatever the last connection was and
+// however it ended (a lock closes the link without a report): a candidate
+// that fails must not end the scan as if connected.
 void TfmNetwork::StartScan() {
+    Connected = 0;
     ExtraLinks = 0;
     SetButtonsEnabled(false);
     BeginScan();

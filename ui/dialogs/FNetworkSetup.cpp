@@ -5,6 +5,7 @@
 #include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/ModalWindows.h"
 
+#include <algorithm>
 #include <string>
 
 TfmNetworkSetup* fmNetworkSetup = nullptr;
@@ -32,7 +33,6 @@ TfmNetworkSetup::TfmNetworkSetup(TComponent* owner, korvan::WindowHost& host) : 
     gbIdSetting->SetColor(GroupColour);
     lbMessage = scope.Place<TLabel>(gbIdSetting, "lbMessage", 24, 30, 80, 20);
     edId = PlaceNumberField(scope, gbIdSetting, "edId", 120, "1");
-    edId->OnExit = [this](TObject*) { ClampId(); };
 
     gbIpSetting = scope.Place<TGroupBox>(this, "gbIpSetting", 16, 84, 248, 74);
     gbIpSetting->SetColor(GroupColour);
@@ -48,8 +48,6 @@ TfmNetworkSetup::TfmNetworkSetup(TComponent* owner, korvan::WindowHost& host) : 
     std::array<TEdit*, 4> octets{};
     for (std::size_t i = 0; i < octets.size(); ++i) {
         octets[i] = PlaceNumberField(scope, gbIpSetting, octetNames[i], 16 + int(i) * 56, octetTexts[i]);
-        TEdit* field = octets[i];
-        field->OnExit = [this, field](TObject*) { ClampOctet(field); };
     }
     edIp1 = octets[0];
     edIp2 = octets[1];
@@ -85,12 +83,14 @@ TEdit* TfmNetworkSetup::PlaceNumberField(korvan::forms::LoadScope& scope, TWinCo
     field->SetText(text);
     field->OnEnter = [field](TObject*) { field->SelectAll(); };
     field->OnMouseDown = [field](TObject*, TMouseButton, TShiftState, int, int) { field->SelectAll(); };
+    // Leaving the field for another one clamps it; see IsNumberField.
+    field->OnExit = [this, field](TObject*) {
+        if (IsNumberField(ActiveControl()))
+            ClampField(field);
+    };
     field->OnKeyPress = [this, field](TObject*, char& key) {
         if (key == EnterKey) {
-            if (field == edId)
-                ClampId();
-            else
-                ClampOctet(field);
+            ClampField(field);
             field->SelectAll();
             key = 0;
         } else if ((key < '0' || key > '9') && static_cast<unsigned char>(key) >= ' ') {
@@ -118,11 +118,36 @@ void TfmNetworkSetup::ShowOctet(TEdit* field) {
     }
 }
 
+// A leave checks and clamps the field only on the way to another field:
+// Set reads every field itself, and Exit discards what they hold, so the
+// click on either is never cut short by a field's error.
+bool TfmNetworkSetup::IsNumberField(const TWinControl* control) const {
+    const auto octets = Octets();
+    return control == edId || std::find(octets.begin(), octets.end(), control) != octets.end();
+}
+
+// An octet out of 0..255 (a pasted "-5", a typed "999") takes the nearest
+// bound, shown in the field, never a wrapped value.
+int TfmNetworkSetup::ClampedOctet(TEdit* field) {
+    const int value = ReadNumber(field);
+    const int clamped = std::clamp(value, 0, MaxOctet);
+    if (clamped != value)
+        field->SetText(std::to_string(clamped));
+    return clamped;
+}
+
 void TfmNetworkSetup::ClampOctet(TEdit* field) {
-    if (ReadNumber(field) > MaxOctet) {
-        field->SetText(std::to_string(MaxOctet));
+    const std::string before = field->Text();
+    ClampedOctet(field);
+    if (field->Text() != before)
         field->SelectAll();
-    }
+}
+
+void TfmNetworkSetup::ClampField(TEdit* field) {
+    if (field == edId)
+        ClampId();
+    else
+        ClampOctet(field);
 }
 
 void TfmNetworkSetup::ClampId() {
@@ -164,6 +189,11 @@ void TfmNetworkSetup::NetworkSetupClick() {
 void TfmNetworkSetup::FormShow(TObject* /*Sender*/) {
     for (TEdit* field : Octets())
         ShowOctet(field);
+    // Every showing starts in the ID field, its text selected for typing
+    // over, wherever the last showing left the focus.
+    if (edId->Enabled() && Visible())
+        FocusControl(edId);
+    edId->SelectAll();
     SetCaption(Tr("SID_SET_NETWORK"));
     rbManualSetting->SetCaption(Tr("SID_MANU_NETWORK"));
     rbAutoSetting->SetCaption(Tr("SID_AUTO_NETWORK"));
@@ -174,11 +204,13 @@ void TfmNetworkSetup::FormShow(TObject* /*Sender*/) {
     bnExit->SetCaption(Tr("SID_EXIT"));
 }
 
-// Every field is read before anything it feeds is applied: an unreadable
-// ID stops Set before the ID, an unreadable octet before the address.
+// Every field is read before anything is applied: a field that holds no
+// number raises the conversion error and nothing changes, the ID included.
 void TfmNetworkSetup::bnSetClick(TObject* /*Sender*/) {
-    bool applied = false;
     const int id = ReadNumber(edId);
+    for (TEdit* field : Octets())
+        ReadNumber(field);
+    bool applied = false;
     if (id < 1 || id > MaxId) {
         host_.ShowInformation("SID_ID_NUMBER_ERROR");
         ShowUnitId();
@@ -190,7 +222,7 @@ void TfmNetworkSetup::bnSetClick(TObject* /*Sender*/) {
     if (rbManualSetting->Checked() && !host_.IsSessionOpen()) {
         std::uint32_t address = 0;
         for (TEdit* field : Octets())
-            address = (address << 8) | std::uint32_t(ReadNumber(field) & 0xFF);
+            address = (address << 8) | std::uint32_t(ClampedOctet(field));
         host_.ApplyNetAddress(address);
         applied = true;
     }

@@ -53,7 +53,11 @@ private:
                             const char* text);
     // A field's number; the conversion error when it holds none.
     static int ReadNumber(const TEdit* field);
+    bool IsNumberField(const TWinControl* control) const;
+    // A field's octet within 0..255, the field showing the clamped number.
+    static int ClampedOctet(TEdit* field);
     // Clamps a field on leaving it or on Enter.
+    void ClampField(TEdit* field);
     void ClampOctet(TEdit* field);
     void ClampId();
     void ShowUnitId();

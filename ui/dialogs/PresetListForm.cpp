@@ -49,6 +49,9 @@ PresetListForm::PresetListForm(TComponent* owner, WindowHost& host, const Preset
     bnCancel->SetCancel(true);
     bnCancel->OnClick = [this](TObject* s) { bnCancelClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
+    // The name window belongs to the row picked here: however the list
+    // goes (OK, Cancel, its close box), the name window goes with it.
+    OnHide = [](TObject*) { CloseWindow(fmStoreName); };
     scope.Finish();
 }
 

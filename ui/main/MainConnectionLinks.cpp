@@ -236,13 +236,20 @@ void TfmMainConnection::LogComRead(const std::uint8_t* bytes, std::size_t length
 
 // --- USB ---------------------------------------------------------------------------
 
+// The write itself may block for good (a unit that hangs, or one pulled
+// out mid-report): it goes on the device's own handle with no lock held,
+// so the GUI thread, which takes the device lock on an unplug, never waits
+// for it; the link bounds its wait by the reply time-out. Nothing of this
+// object is touched once the write has begun.
 bool TfmMainConnection::UsbWriteReport(const std::uint8_t* bytes, std::size_t length) {
+    std::shared_ptr<korvan::sys::hid::HidHandle> handle;
+    std::optional<std::vector<std::uint8_t>> report;
     {
         std::lock_guard lock(hidDeviceMutex_);
         if (HidDevice == nullptr)
             return true; // the unit has gone: the missing reply ends in a time-out
         const std::size_t reportLength = HidDevice->GetCaps().OutputReportByteLength;
-        const auto report = korvan::BuildOutputReport(bytes, length, reportLength);
+        report = korvan::BuildOutputReport(bytes, length, reportLength);
         if (!report)
             return false;
         // The line goes ahead of the write, so that the reply's line, made
@@ -250,9 +257,12 @@ bool TfmMainConnection::UsbWriteReport(const std::uint8_t* bytes, std::size_t le
         PostMonitorLine(korvan::LinkKind::Usb, [&] {
             return "USB W " + ReportIdText(korvan::UsbReportId) + korvan::text::HexList(bytes, length);
         });
-        std::uint32_t written = 0;
-        HidDevice->WriteFile(report->data(), std::uint32_t(report->size()), written);
+        if (HidDevice->OpenFile())
+            handle = HidDevice->HidFileHandle();
     }
+    std::size_t written = 0;
+    if (handle)
+        handle->Write(report->data(), report->size(), written);
     return true;
 }
 

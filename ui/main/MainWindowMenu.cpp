@@ -145,8 +145,13 @@ void TfmMain::OpenClick(TObject* /*Sender*/) {
     korvan::forms::FileDialogOptions options;
     options.Filter = "*.prs|*.prs";
     options.FileMustExist = true;
-    if (const auto path = korvan::forms::Dialogs().OpenFile(options))
-        connection_.LoadPresetFile(*path);
+    const auto path = korvan::forms::Dialogs().OpenFile(options);
+    if (!path)
+        return;
+    // Whatever the file turns out to be, no band stays selected: a refused
+    // file leaves the faders off, an accepted one selects band 1 again.
+    editors_->Peq().DeselectPeqBands();
+    connection_.LoadPresetFile(*path);
 }
 
 void TfmMain::SaveClick(TObject* /*Sender*/) {

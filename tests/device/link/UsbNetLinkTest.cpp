@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace korvan;
@@ -216,5 +219,74 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PushedLinkTiming,
                              TimingCase{"NetworkConnect", false, 4000, 0, 2, {0}, {4000, 8000}},
                              TimingCase{"NetworkOneRetry", false, 1000, 1, 4, {0, 1000}, {2000, 4000}}),
                          [](const auto& instance) { return std::string(instance.param.name); });
+
+// --- a USB write that hangs -----------------------------------------------------
+
+// A write hook whose writes hang (a stalled unit) until released; a bound
+// of real time keeps a failing test from hanging for good.
+struct HangingWriter final : UsbReportWriter {
+    bool UsbWriteReport(const std::uint8_t*, std::size_t) override {
+        std::unique_lock lock(mutex);
+        ++entered;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(10), [this] { return released; });
+        ++returned;
+        changed.notify_all();
+        return true;
+    }
+    bool WaitEntered() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(5), [this] { return entered > 0; });
+    }
+    // Lets every write go and waits until they have returned.
+    void Release() {
+        std::unique_lock lock(mutex);
+        released = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(5), [this] { return returned == entered; });
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    int entered = 0, returned = 0;
+    bool released = false;
+};
+
+// The link waits for a hung write only up to its time-out and then reports
+// LinkTimeout, once; closed while it waits, it reports nothing. Either way
+// Close returns with the write still hanging.
+TEST(UsbHungWrite, EndsAsATimeOutAndNeverHoldsUpClose) {
+    const struct Case {
+        const char* name;
+        bool closeWhileWaiting;
+    } cases[] = {{"the time-out passes", false}, {"closed while waiting", true}};
+    HangingWriter writers[2];
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        sys::ManualClock clock;
+        RecordingLinkOwner owner(clock);
+        {
+            LUsbProc link(owner, writers[i]);
+            ASSERT_TRUE(link.Open());
+            link.SetTimeout(500);
+            link.SendQueued(Request(), true);
+            ASSERT_TRUE(writers[i].WaitEntered());
+            ASSERT_TRUE(clock.AwaitDeadline(clock.NowMs() + 500));
+            if (!c.closeWhileWaiting) {
+                clock.Advance(500);
+                ASSERT_TRUE(owner.RunUntilStatuses(1));
+                EXPECT_EQ(owner.statuses[0].code, LinkTimeout);
+                EXPECT_EQ(owner.statuses[0].argument, UnitId);
+                EXPECT_EQ(owner.statuses[0].link, link.GetLinkId());
+            }
+            link.Close();
+            EXPECT_FALSE(link.IsOpen());
+            owner.gui.RunPending();
+            EXPECT_EQ(owner.statuses.size(), c.closeWhileWaiting ? 0u : 1u);
+            EXPECT_EQ(writers[i].entered, 1);
+        }
+        writers[i].Release();
+    }
+}
 
 } // namespace

@@ -84,7 +84,7 @@ const std::vector<DialogCase>& Dialogs() {
          Make<TfmInformation>(),
          {{"imBase", Look::Background},
           {"Image1", Look::Icon},
-          {"btnOK", Look::Button, At(80, 126, 97, 30)}}},
+          {"btnOK", Look::Button, At(116, 126, 97, 30)}}},
         {"exit",
          Make<TfmExit>(),
          {{"imBase", Look::Background},
@@ -217,7 +217,7 @@ TEST_F(DialogLooksTest, TheMessageLabelsStandBesideTheIcon) {
         const char* label;
         TRect bounds;
     };
-    for (const Case& c : {Case{Make<TfmInformation>(), "lbMessage", At(70, 42, 150, 20)},
+    for (const Case& c : {Case{Make<TfmInformation>(), "lbMessage", At(78, 14, 206, 76)},
                           Case{Make<TfmExit>(), "lbExit", At(66, 44, 150, 20)},
                           Case{Make<TfmFactory>(), "lbMessage", At(70, 42, 243, 20)}}) {
         dialog = c.make(host);

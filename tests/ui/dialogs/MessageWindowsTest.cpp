@@ -10,6 +10,10 @@
 #include "ui/dialogs/FPeqRst.h"
 #include "ui/dialogs/FProcess.h"
 
+#include "platform/forms/Strings.h"
+#include "platform/gfx/Canvas.h"
+#include "resources/lang/LanguageTexts.h"
+
 #include <QColor>
 #include <QImage>
 
@@ -83,6 +87,84 @@ TEST_F(MessageWindowsTest, EveryBoxTakesItsTextsWhenShown) {
         EXPECT_EQ(shown.cancel, c.expected.cancel);
         c.form->Hide();
     }
+}
+
+// Where a label draws its caption, in its parent's client area: centred
+// across the label, wrapped where it wraps, placed by its layout.
+TRect DrawnTextOf(const TLabel& label) {
+    TCanvas measure(nullptr);
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    measure.SetImage(&scratch);
+    measure.Font().Assign(label.Font());
+    TRect r{0, 0, label.Width(), 0};
+    unsigned flags = DT_EXPANDTABS | DT_CALCRECT;
+    flags |= label.Alignment() == taCenter ? DT_CENTER : DT_LEFT;
+    if (label.WordWrap())
+        flags |= DT_WORDBREAK;
+    measure.DrawText(label.Caption(), r, flags);
+    const TRect at = label.BoundsRect();
+    const int left = label.Alignment() == taCenter ? at.Left + (at.Width() - r.Width()) / 2 : at.Left;
+    const int top = label.Layout() == tlCenter ? at.Top + (at.Height() - r.Height()) / 2 : at.Top;
+    return TRect{left, top, left + r.Width(), top + r.Height()};
+}
+
+// Every text a message box shows, in either language table, is drawn
+// whole inside its label, clear of the icon and inside the group box.
+TEST_F(MessageWindowsTest, EveryMessageFitsItsBoxInBothLanguages) {
+    TfmInformation information(nullptr, host);
+    TfmExit exitBox(nullptr, host);
+    TfmFactory factory(nullptr, host);
+    TfmPeqRst peqReset(nullptr, host);
+    struct Case {
+        TCustomForm* form;
+        TLabel* label;
+        std::vector<const char*> keys;
+    } cases[] = {
+        {&information,
+         information.lbMessage,
+         {"SID_INFO_CON_FIRST", "SID_INFO_NO_SAVE_EXIST", "SID_INFO_ERROR_CMD", "SID_INFO_ERROR_FILE",
+          "SID_INFO_ERROR_UNIT", "SID_INFO_ERROR_VERSION", "SID_INFO_ERROR_DOWNLAOD", "SID_INFO_ERROR_SAVE",
+          "SID_INFO_DOWNLOAD_BROKEN", "SID_ID_NUMBER_ERROR"}},
+        {&exitBox, exitBox.lbExit, {"SID_EXIT_QUIT"}},
+        {&factory, factory.lbMessage, {"SID_FACTORY_DEFAULT"}},
+        {&peqReset, peqReset.lbReset, {"SID_PEQRST_RESET"}},
+    };
+    for (const std::string_view table : {lang::EnglishText(), lang::SimplifiedText()}) {
+        TStringList texts;
+        texts.SetText(table);
+        for (const Case& c : cases) {
+            const auto* group = dynamic_cast<TControl*>(c.form->FindComponent("GroupBox1"));
+            const auto* icon = dynamic_cast<TControl*>(c.form->FindComponent("Image1"));
+            ASSERT_NE(group, nullptr);
+            ASSERT_EQ(c.label->Parent(), group);
+            const TRect inside{2, 2, group->Width() - 2, group->Height() - 2};
+            for (const char* key : c.keys) {
+                const int index = texts.IndexOf(key);
+                ASSERT_GE(index, 0) << key;
+                const std::string text = texts.Get(index + 1);
+                SCOPED_TRACE(c.form->Name() + " " + text);
+                c.label->SetCaption(text);
+                const TRect drawn = DrawnTextOf(*c.label);
+                const TRect label = c.label->BoundsRect();
+                EXPECT_LE(drawn.Width(), label.Width());
+                EXPECT_LE(drawn.Height(), label.Height());
+                EXPECT_TRUE(drawn.Left >= inside.Left && drawn.Right <= inside.Right &&
+                            drawn.Top >= inside.Top && drawn.Bottom <= inside.Bottom)
+                    << drawn.Left << "," << drawn.Top << " - " << drawn.Right << "," << drawn.Bottom;
+                if (icon != nullptr && icon->Parent() == group) {
+                    EXPECT_TRUE(drawn.Left >= icon->BoundsRect().Right || drawn.Bottom <= icon->Top() ||
+                                drawn.Top >= icon->BoundsRect().Bottom)
+                        << "under the icon: text from " << drawn.Left << ", icon to "
+                        << icon->BoundsRect().Right;
+                }
+            }
+        }
+    }
+    information.lbMessage->SetCaption(host.Translate("SID_INFO_DOWNLOAD_BROKEN"));
+    ShowForm(&information);
+    information.lbMessage->SetCaption(host.Translate("SID_INFO_DOWNLOAD_BROKEN"));
+    ProcessEvents();
+    SavePng(Grab(&information), "message_download_broken");
 }
 
 TEST_F(MessageWindowsTest, FactoryOkStartsTheResetAndCancelDoesNot) {

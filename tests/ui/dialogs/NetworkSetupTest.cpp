@@ -65,12 +65,17 @@ TEST_F(NetworkSetupTest, FieldsClampOnLeavingAndOnEnter) {
     EXPECT_TRUE(host.information.empty());
 }
 
-// A field left without a number cannot be read: leaving it, Enter in it and
-// Set each raise the conversion error, shown in the exception box; the field
-// keeps what it holds and nothing it feeds is applied.
+// A field left without a number cannot be read: leaving it for another
+// field, Enter in it and Set each raise the conversion error, shown in the
+// exception box; the field keeps what it holds and nothing is applied.
 TEST_F(NetworkSetupTest, AFieldWithoutANumberIsAConversionError) {
-    const char* const names[] = {"edId", "edIp1", "edIp4"};
-    for (const char* name : names) {
+    // Tab checks the field on the way to the next field; on the way to Set
+    // (after the last octet) Set's own reading checks it.
+    const struct Case {
+        const char* name;
+        std::size_t boxes;
+    } cases[] = {{"edId", 2}, {"edIp1", 2}, {"edIp4", 1}};
+    for (const auto& [name, boxes] : cases) {
         SCOPED_TRACE(name);
         auto* field = korvan::testing::Find<TEdit>(dialog.get(), name);
         input.Click(field);
@@ -82,7 +87,7 @@ TEST_F(NetworkSetupTest, AFieldWithoutANumberIsAConversionError) {
         input.Key(field, VK_RETURN, 0, "\r");
         input.Key(field, VK_TAB);
         ProcessEvents();
-        ASSERT_EQ(dialogs->boxes.size(), 2u);
+        ASSERT_EQ(dialogs->boxes.size(), boxes);
         for (const auto& box : dialogs->boxes)
             EXPECT_EQ(box.text, "'' is not a valid integer value.");
         EXPECT_EQ(field->Text(), "");
@@ -91,16 +96,16 @@ TEST_F(NetworkSetupTest, AFieldWithoutANumberIsAConversionError) {
     }
 }
 
-// Set reads the ID first and every octet before it touches the address: an
-// empty ID stops it before anything is applied, an empty octet after the
-// ID; the dialog stays open with the field as the user left it.
+// Set reads every field before it applies anything: an empty ID or an
+// empty octet stops it with nothing applied, not even a valid ID; the
+// dialog stays open with the field as the user left it.
 TEST_F(NetworkSetupTest, SetStopsAtAFieldWithoutANumber) {
     struct Case {
         const char* id;
         const char* lastOctet;
         std::uint8_t unitId;
     };
-    const Case cases[] = {{"5", "", 5}, {"", "2", 3}, {"", "", 3}};
+    const Case cases[] = {{"5", "", 3}, {"", "2", 3}, {"", "", 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + "/" + c.lastOctet);
         host.unitId = 3;
@@ -186,10 +191,12 @@ TEST_F(NetworkSetupTest, SetAppliesTheIdAndOffLineTheAddress) {
     }
 }
 
-TEST_F(NetworkSetupTest, OctetsAreTakenModulo256) {
+// An octet beyond 255 goes in as 255, shown in its field, never wrapped.
+TEST_F(NetworkSetupTest, OctetsBeyond255AreClampedNotWrapped) {
     TypeOctets("127", "0", "1", "999");
     dialog->bnSet->Click();
-    EXPECT_EQ(host.netAddress, 0x7F0001E7u);
+    EXPECT_EQ(host.netAddress, 0x7F0001FFu);
+    EXPECT_EQ(dialog->edIp4->Text(), "255");
 }
 
 TEST_F(NetworkSetupTest, ExitKeepsEverythingAndShowsTheIdAgain) {
