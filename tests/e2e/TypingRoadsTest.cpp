@@ -56,8 +56,9 @@ TEST_F(TypingRoads, PresetNamesAreStoredAsTyped) {
     } cases[] = {
         {3, "Mix #2 (50%)", "Mix #2 (50%)  "},
         {4, "Bühne 6 %&/", "B\xFChne 6 %&/   "},
-        {5, "Łódź {ß}~\\\"", "?\xF3"
-                             "d? {\xDF}~\\\"   "},
+        {5, "Łódź {ß}~\\\"",
+         "?\xF3"
+         "d? {\xDF}~\\\"   "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -79,8 +80,7 @@ TEST_F(TypingRoads, AChannelNameAsTypedAndTheDeviceIdFieldStillRefusingWhatIsNoD
              input.Click(fmChNameList->btnOK);
          });
     ClickMenu(fmMain->ChNameList);
-    ASSERT_TRUE(
-        pump.RunUntil([&] { return Settled() && UnitName(Out3) == std::string("(L)&R %\0", 8); }));
+    ASSERT_TRUE(pump.RunUntil([&] { return Settled() && UnitName(Out3) == std::string("(L)&R %\0", 8); }));
     EXPECT_EQ(UnitName(InA), "Gtr #2 \xFC");
 
     input.Click(fmMain->rzbMenuLink);

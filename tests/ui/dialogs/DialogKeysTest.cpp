@@ -56,9 +56,9 @@ TEST_F(DialogKeysTest, EscapeDoesWhatTheCancelExitOrCloseButtonDoesAndNothingWit
         bool closes;
         int linkCloses; // the unlock prompt's Cancel drops the link
     } cases[] = {
-        {&exitBox, true, 0},     {&factory, true, 0},      {&peqReset, true, 0},   {&lockSetup, true, 0},
-        {&unlock, true, 1},      {&networkSetup, true, 0}, {&scan, true, 0},       {&linkSel, true, 0},
-        {&testSignal, true, 0},  {&information, false, 0}, {&process, false, 0},   {&about, false, 0},
+        {&exitBox, true, 0},    {&factory, true, 0},      {&peqReset, true, 0}, {&lockSetup, true, 0},
+        {&unlock, true, 1},     {&networkSetup, true, 0}, {&scan, true, 0},     {&linkSel, true, 0},
+        {&testSignal, true, 0}, {&information, false, 0}, {&process, false, 0}, {&about, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form->Name());
