@@ -202,7 +202,7 @@ TEST_F(UnitFilesTest, UploadReadsTheUsedSlotsThenSavesThemWithFillerForTheRest) 
             expected.push_back("40:" + std::to_string(page));
     }
     expected.push_back("18");
-    EXPECT_EQ(JobTexts(), expected);
+    ASSERT_EQ(JobTexts(), expected);
     EXPECT_EQ(JobRequests().front().payload, (Bytes{0, 0, 18}));
     EXPECT_EQ(status, "Upload preset now , please wait...");
     EXPECT_EQ(max, 2);
@@ -210,6 +210,7 @@ TEST_F(UnitFilesTest, UploadReadsTheUsedSlotsThenSavesThemWithFillerForTheRest) 
     EXPECT_EQ(positionAtSecondSlot, 1);
 
     EXPECT_EQ(ReadBytes(path), UnitFileOf(images));
+    ASSERT_EQ(dialogs->fileDialogs.size(), 1u);
     EXPECT_EQ(dialogs->fileDialogs.back().Filter, "*.unt|*.unt");
     EXPECT_TRUE(fmMain->Connection().IsLevelPollRunning());
 }
