@@ -232,6 +232,41 @@ TEST_F(SimFixture, FaultsShapeTheOutput) {
     EXPECT_FALSE(unit.Faults().dropLink); // once
 }
 
+// Faults set for later start with the request after the count-th (of the
+// code, when one is given), also when that one came in the same read; new
+// faults cancel them.
+TEST_F(SimFixture, LaterFaultsStartRightAfterTheCountedRequest) {
+    SimFaults drop;
+    drop.dropLink = true;
+    unit.SetFaultsAfter(2, drop, MCS_READ_PRESET_PAGE);
+    EXPECT_FALSE(Exchange(CM_MCS_CMD(1, MCS_CONNECT))[0].dropLink);
+    EXPECT_FALSE(Exchange(CM_MCS_CMD(1, MCS_READ_PRESET_PAGE, 0))[0].dropLink);
+    // The counted request and the next one in one read.
+    Bytes both = BuildFrame(CM_MCS_CMD(1, MCS_READ_PRESET_PAGE, 1));
+    const Bytes next = BuildFrame(CM_MCS_CMD(1, MCS_CONNECT));
+    both.insert(both.end(), next.begin(), next.end());
+    const auto outputs = unit.Feed(both.data(), both.size());
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_FALSE(outputs[0].dropLink);
+    EXPECT_FALSE(outputs[0].bytes.empty());
+    EXPECT_TRUE(outputs[1].dropLink);
+    EXPECT_EQ(unit.HangUps(), 1u);
+    EXPECT_FALSE(Exchange(CM_MCS_CMD(1, MCS_CONNECT))[0].dropLink);
+
+    // Any code counts when none is given.
+    SimFaults hold;
+    hold.delayMs = 5;
+    unit.SetFaultsAfter(1, hold);
+    EXPECT_EQ(Exchange(CM_MCS_CMD(1, MCS_CONNECT))[0].delayMs, 0);
+    EXPECT_EQ(Exchange(CM_MCS_CMD(1, MCS_CONNECT))[0].delayMs, 5);
+
+    unit.SetFaultsAfter(1, drop);
+    unit.SetFaults({});
+    EXPECT_FALSE(Exchange(CM_MCS_CMD(1, MCS_CONNECT))[0].dropLink);
+    EXPECT_FALSE(Exchange(CM_MCS_CMD(1, MCS_CONNECT))[0].dropLink);
+    EXPECT_EQ(unit.HangUps(), 1u);
+}
+
 TEST_F(SimFixture, RequestsSplitAcrossFeedsAreRecordedWhole) {
     const Bytes frame = BuildFrame(CM_MCS_GAIN(1, 0, 0x1003));
     EXPECT_TRUE(unit.Feed(frame.data(), 5).empty());

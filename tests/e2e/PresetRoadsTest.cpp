@@ -61,7 +61,7 @@ TEST_F(PresetRoads, LinkDroppedInTheMiddleOfEachPresetJobThenReconnect) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.job);
         const std::size_t kept = pump.reactions.size();
-        DropLinkAfterRequests(c.firstCode, 1);
+        DropLinkAfterRequests(1, c.firstCode);
         RunPresetList(fmMain->*c.button,
                       c.store ? static_cast<PresetListForm*>(fmStorePreset)
                               : static_cast<PresetListForm*>(fmRecallPreset),

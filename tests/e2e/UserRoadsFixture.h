@@ -39,6 +39,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -244,29 +245,21 @@ protected:
         EXPECT_EQ(fmMain->rzbMenuLink->Caption(), "OnLine");
     }
 
-    // The unit hangs up once it has received `count` more requests, or
-    // `count` more of `code`; the scan window that reports the broken link
-    // is closed by its close request once it offers its buttons again (the
-    // request is refused while they are still off, as during a scan).
-    // Notes whether the progress window was still up then.
-    void DropLinkAfterRequests(std::size_t count) {
-        const std::size_t at = unit.ReceivedCount() + count;
-        DropLinkWhen([this, at] { return unit.ReceivedCount() >= at; });
-    }
-    void DropLinkAfterRequests(std::uint8_t code, std::size_t count) {
-        const std::size_t at = CountOf(code) + count;
-        DropLinkWhen([this, code, at] { return CountOf(code) >= at; });
-    }
-    void DropLinkWhen(std::function<bool()> when) {
+    // The unit hangs up at the request after it received `count` more
+    // requests, or `count` more of `code` (the unit itself counts, so the
+    // point is exact however fast it answers); the scan window that reports
+    // the broken link is closed by its close request once it offers its
+    // buttons again (the request is refused while they are still off, as
+    // during a scan). Notes whether the progress window was still up then.
+    void DropLinkAfterRequests(std::size_t count, std::optional<std::uint8_t> code = {}) {
         dropped = reported = false;
         progressAtReport = true;
-        pump.reactions.push_back([this, when = std::move(when)] {
-            if (!dropped && when()) {
-                dropped = true;
-                SimFaults faults;
-                faults.dropLink = true;
-                unit.SetFaults(faults);
-            }
+        SimFaults drop;
+        drop.dropLink = true;
+        unit.SetFaultsAfter(count, drop, code);
+        const std::size_t hangUps = unit.HangUps();
+        pump.reactions.push_back([this, hangUps] {
+            dropped = dropped || unit.HangUps() > hangUps;
             if (dropped && !reported && Up(fmNetwork) && fmNetwork->btnExit->Enabled()) {
                 reported = true;
                 progressAtReport = fmProcess->Visible();

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh, empty folder for the running test below the test output folder,
-// named for the group and the test; it goes, with all the test wrote into
-// it, when the test ends.
+// named for the group, the test and the process, so that runs of the same
+// test at once (a test repeated in parallel) never clear each other's
+// files; it goes, with all the test wrote into it, when the test ends.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace korvan::testing {
 
@@ -31,7 +33,8 @@ public:
 private:
     // One level below the output folder, so that nothing of it is left.
     static std::string Name(const std::string& group) {
-        std::string name = group + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string name = group + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                           "-" + std::to_string(::getpid());
         std::replace(name.begin(), name.end(), '/', '-');
         return name;
     }

@@ -154,10 +154,24 @@ std::string SimUnit::Password() const {
 void SimUnit::SetFaults(const SimFaults& faults) {
     std::lock_guard lock(mutex_);
     faults_ = faults;
+    later_.reset();
 }
 SimFaults SimUnit::Faults() const {
     std::lock_guard lock(mutex_);
     return faults_;
+}
+void SimUnit::SetFaultsAfter(std::size_t count, const SimFaults& then, std::optional<std::uint8_t> code) {
+    std::lock_guard lock(mutex_);
+    if (count == 0) {
+        faults_ = then;
+        later_.reset();
+        return;
+    }
+    later_ = LaterFaults{count, code, then};
+}
+std::size_t SimUnit::HangUps() const {
+    std::lock_guard lock(mutex_);
+    return hangUps_;
 }
 void SimUnit::SetStrictness(const SimStrictness& strictness) {
     std::lock_guard lock(mutex_);
@@ -256,27 +270,9 @@ std::vector<SimOutput> SimUnit::Feed(const std::uint8_t* bytes, std::size_t leng
         observer = observer_;
         for (const auto& request : requests) {
             received_.push_back(request);
-            SimOutput output;
-            output.delayMs = faults_.delayMs;
-            if (faults_.dropLink) {
-                faults_.dropLink = false;
-                output.dropLink = true;
-                outputs.push_back(std::move(output));
-                continue;
-            }
-            if (strict_.checkFrames && !CheckByteMatches(request.frame))
-                continue;
-            const auto answer = Answer(request);
-            if (faults_.silent || !answer)
-                continue;
-            output.bytes = faults_.garbage;
-            if (!faults_.garbageInsteadOfReply) {
-                Bytes reply = UnitReply(faults_.replyId.value_or(deviceId_), answer->first, answer->second);
-                if (faults_.shortReply > 0 && faults_.shortReply < reply.size())
-                    reply.resize(faults_.shortReply);
-                output.bytes.insert(output.bytes.end(), reply.begin(), reply.end());
-            }
-            outputs.push_back(std::move(output));
+            if (auto output = Respond(request))
+                outputs.push_back(std::move(*output));
+            CountTowardsLaterFaults(request.code);
         }
     }
     receivedChanged_.notify_all();
@@ -284,6 +280,39 @@ std::vector<SimOutput> SimUnit::Feed(const std::uint8_t* bytes, std::size_t leng
         for (const auto& request : requests)
             observer(request);
     return outputs;
+}
+
+std::optional<SimOutput> SimUnit::Respond(const UnitRequest& request) {
+    SimOutput output;
+    output.delayMs = faults_.delayMs;
+    if (faults_.dropLink) {
+        faults_.dropLink = false;
+        ++hangUps_;
+        output.dropLink = true;
+        return output;
+    }
+    if (strict_.checkFrames && !CheckByteMatches(request.frame))
+        return std::nullopt;
+    const auto answer = Answer(request);
+    if (faults_.silent || !answer)
+        return std::nullopt;
+    output.bytes = faults_.garbage;
+    if (!faults_.garbageInsteadOfReply) {
+        Bytes reply = UnitReply(faults_.replyId.value_or(deviceId_), answer->first, answer->second);
+        if (faults_.shortReply > 0 && faults_.shortReply < reply.size())
+            reply.resize(faults_.shortReply);
+        output.bytes.insert(output.bytes.end(), reply.begin(), reply.end());
+    }
+    return output;
+}
+
+void SimUnit::CountTowardsLaterFaults(std::uint8_t code) {
+    if (!later_ || (later_->code && *later_->code != code))
+        return;
+    if (--later_->count > 0)
+        return;
+    faults_ = later_->faults;
+    later_.reset();
 }
 
 std::optional<std::pair<std::uint8_t, Bytes>> SimUnit::Answer(const UnitRequest& request) {

@@ -136,8 +136,17 @@ public:
     bool IsLocked() const;
     void SetPassword(const std::string& fourCharacters);
     std::string Password() const;
+    // Replaces the faults, and cancels faults set to come later.
     void SetFaults(const SimFaults& faults);
     SimFaults Faults() const;
+    // `then` replaces the faults once `count` more requests came in (of
+    // `code` only, when given), and applies from the request after the
+    // count-th on. The unit switches as it answers the count-th, so however
+    // fast the editor asks, no later request meets the old faults: a test
+    // hangs up or holds a reply at an exact point of a job.
+    void SetFaultsAfter(std::size_t count, const SimFaults& then, std::optional<std::uint8_t> code = {});
+    // The times the unit hung up (dropLink) so far.
+    std::size_t HangUps() const;
     void SetStrictness(const SimStrictness& strictness);
     // The payload of every level reply from now on.
     void SetLevels(const Bytes& payload);
@@ -174,6 +183,18 @@ public:
     static Bytes LevelPayload(const std::array<float, 12>& levels, std::uint16_t activity);
 
 private:
+    // Faults that SetFaultsAfter keeps for later.
+    struct LaterFaults {
+        std::size_t count = 0;
+        std::optional<std::uint8_t> code;
+        SimFaults faults;
+    };
+
+    // What the transport does for one request under the faults, or nothing.
+    std::optional<SimOutput> Respond(const UnitRequest& request);
+    // Counts a request towards the later faults, which apply once it is the
+    // count-th.
+    void CountTowardsLaterFaults(std::uint8_t code);
     // The reply payload and code, or nothing; applies the request.
     std::optional<std::pair<std::uint8_t, Bytes>> Answer(const UnitRequest& request);
     Bytes PresetName(int index) const;
@@ -197,6 +218,8 @@ private:
     bool locked_ = false;
     std::string password_ = "8362";
     SimFaults faults_;
+    std::optional<LaterFaults> later_;
+    std::size_t hangUps_ = 0;
     SimStrictness strict_;
     std::optional<Bytes> levels_; // set by SetLevels
     std::uint8_t currentPreset_ = 0;

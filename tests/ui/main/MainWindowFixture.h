@@ -199,7 +199,7 @@ protected:
 
     // The unit listens on a free port of 127.0.0.1, which the editor takes.
     void StartUnit() {
-        tcp = std::make_unique<SimTcpTransport>(unit);
+        tcp = std::make_unique<SimTcpTransport>(unit, 0, unitClock);
         port = std::make_unique<ScopedEnv>(UnitPortVariable, std::to_string(tcp->Port()));
     }
 
@@ -249,17 +249,17 @@ protected:
         return n;
     }
 
-    // Drops the link once the unit received `count` requests of `code`, and
-    // answers the scan dialog that reports the broken link, noting whether
-    // the progress window was still up then.
+    // Drops the link at the request after the unit received `count` more
+    // requests of `code` (the unit itself counts, so the point is exact
+    // however fast it answers), and answers the scan dialog that reports
+    // the broken link, noting whether the progress window was still up then.
     void DropLinkAfter(std::uint8_t code, std::size_t count) {
-        pump.reactions.push_back([this, code, count] {
-            if (!dropped && CountOf(code) >= count) {
-                dropped = true;
-                SimFaults faults;
-                faults.dropLink = true;
-                unit.SetFaults(faults);
-            }
+        SimFaults drop;
+        drop.dropLink = true;
+        unit.SetFaultsAfter(count, drop, code);
+        const std::size_t hangUps = unit.HangUps();
+        pump.reactions.push_back([this, hangUps] {
+            dropped = dropped || unit.HangUps() > hangUps;
             if (dropped && !reported && fmNetwork->Visible()) {
                 reported = true;
                 progressAtReport = fmProcess->Visible();
@@ -285,6 +285,9 @@ protected:
     sys::SerialPortDirectory ports{"", "", false};
     FakeHidBackend backend;
     SimUnit unit;
+    // The unit's reply delays (SimFaults::delayMs) run on a clock of their
+    // own: a delayed reply is held until the test moves it.
+    sys::ManualClock unitClock;
     std::unique_ptr<SimTcpTransport> tcp;
     std::unique_ptr<ScopedEnv> port;
     WindowPump pump{clock};

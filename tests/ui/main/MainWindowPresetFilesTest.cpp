@@ -181,16 +181,15 @@ TEST_F(PresetFilesTest, ALinkLostDuringALoadReconnectsWithTheReadsProgress) {
     pump.Stop();
     dialogs->openAnswers.push_back(WriteFile("lost.prs", kPresetFileSize));
     unit.ClearReceived();
+    // The unit hangs up at the 101st request, among the file's records.
+    SimFaults drop;
+    drop.dropLink = true;
+    unit.SetFaultsAfter(100, drop);
     int loadStateAtScan = -1;
     bool rescanned = false;
     std::string readStatus;
     pump.reactions.push_back([&] {
-        if (!dropped && unit.ReceivedCount() >= 100) {
-            dropped = true;
-            SimFaults faults;
-            faults.dropLink = true;
-            unit.SetFaults(faults);
-        }
+        dropped = unit.HangUps() > 0;
         if (dropped && !rescanned && fmNetwork->Visible() && fmNetwork->btnOK->Enabled()) {
             rescanned = true;
             loadStateAtScan = fmMain->Connection().FileLoadState;

@@ -164,6 +164,12 @@ TEST_F(UnitFilesTest, UploadReadsTheUsedSlotsThenSavesThemWithFillerForTheRest) 
     unit.ClearReceived();
     dialogs->saveAnswers.push_back((folder.Path() / "stage.UNT").string());
 
+    // The unit holds its reply to the 36th page, inside the second slot,
+    // until the window has been looked at.
+    SimFaults hold;
+    hold.delayMs = 1;
+    unit.SetFaultsAfter(35, hold, MCS_READ_PRESET_PAGE);
+
     std::string status;
     int max = 0, positionAtSecondSlot = -1;
     bool modal = false;
@@ -173,9 +179,11 @@ TEST_F(UnitFilesTest, UploadReadsTheUsedSlotsThenSavesThemWithFillerForTheRest) 
             max = fmProcess->ProgressBar->Max();
             modal = fmProcess->Modal();
         }
-        if (positionAtSecondSlot < 0 && fmProcess->Visible() && CountOf(MCS_READ_PRESET_PAGE) >= 35) {
-            positionAtSecondSlot = fmProcess->ProgressBar->Position();
+        if (positionAtSecondSlot < 0 && unitClock.WaiterCount() == 1) {
+            positionAtSecondSlot = fmProcess->Visible() ? fmProcess->ProgressBar->Position() : -2;
             SavePng(Grab(fmProcess), "unit_upload_progress");
+            unit.SetFaults({});
+            unitClock.Advance(hold.delayMs);
         }
     });
     pump.Start();
@@ -194,7 +202,7 @@ TEST_F(UnitFilesTest, UploadReadsTheUsedSlotsThenSavesThemWithFillerForTheRest) 
             expected.push_back("40:" + std::to_string(page));
     }
     expected.push_back("18");
-    EXPECT_EQ(JobTexts(), expected);
+    ASSERT_EQ(JobTexts(), expected);
     EXPECT_EQ(JobRequests().front().payload, (Bytes{0, 0, 18}));
     EXPECT_EQ(status, "Upload preset now , please wait...");
     EXPECT_EQ(max, 2);
@@ -202,6 +210,7 @@ TEST_F(UnitFilesTest, UploadReadsTheUsedSlotsThenSavesThemWithFillerForTheRest) 
     EXPECT_EQ(positionAtSecondSlot, 1);
 
     EXPECT_EQ(ReadBytes(path), UnitFileOf(images));
+    ASSERT_EQ(dialogs->fileDialogs.size(), 1u);
     EXPECT_EQ(dialogs->fileDialogs.back().Filter, "*.unt|*.unt");
     EXPECT_TRUE(fmMain->Connection().IsLevelPollRunning());
 }
@@ -297,13 +306,20 @@ TEST_F(UnitFilesTest, DownloadGivesUpOnAUnitThatKeepsAcknowledgingAnotherPage) {
     faults.wrongPages = 100;
     unit.SetFaults(faults);
     dialogs->openAnswers.push_back(WriteFile("refused.unt", file));
-    pump.reactions.push_back([] {
+    std::string told;
+    pump.reactions.push_back([&] {
+        if (told.empty() && fmInformation->Visible()) {
+            told = fmInformation->lbMessage->Caption();
+            input.Click(fmInformation->btnOK);
+        }
         if (fmNetwork->Visible())
             CloseWindow(fmNetwork);
     });
     pump.Start();
     fmMain->Download->Click();
-    ASSERT_TRUE(pump.RunUntil([&] { return !fmMain->Connection().IsLinkOpen(); }));
+    ASSERT_TRUE(
+        pump.RunUntil([&] { return !fmMain->Connection().IsLinkOpen() && !fmInformation->Visible(); }));
+    EXPECT_EQ(told, "Download Broken: Unit's Presets Incomplete !!");
     EXPECT_EQ(CountOf(MCS_DOWNLOAD), 4u);
     EXPECT_EQ(CountOf(MCS_MCU_RESET), 0u);
     EXPECT_FALSE(fmProcess->Visible());
