@@ -36,7 +36,8 @@ void TiPlotChannelCustom::LoadPropertiesFromFile(const std::string& fileName) {
         std::string fileType;
         if (!korvan::plot::ExtractNamedValue("File Type", fileType, lines) || !SameText(fileType, kFileType))
             throw Exception("Incompatible Plot Channel Configuration File Type");
-        korvan::plot::ReadPropertyLines(this, kSection, lines);
+        korvan::plot::PropertyLineCursor cursor{lines};
+        korvan::plot::ReadPropertyLines(this, kSection, cursor);
     } catch (const Exception& e) {
         throw Exception("Error Loading Properties - " + e.Message());
     }
