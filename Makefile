@@ -56,20 +56,32 @@ ASAN_CMAKE_FLAGS := -DKORVAN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FL
 asan:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="$(ASAN_CMAKE_FLAGS) -DKORVAN_TESTS_PER_PROGRAM=OFF" TEST_ENV="$(ASAN_TEST_ENV)"
 
-# The same, for the test programs of the lower layers only (what CI runs;
-# tests are labelled by their folder's first part). Each program runs as one
-# test: a sanitized program's start costs more than most of its cases, and
-# `make test` already runs every case in a process of its own.
-ASAN_CI_LABELS := platform device controls
+# The same, for the test programs of the lower layers and of ui/ (what CI
+# runs; tests are labelled by their folder's first part). Each program runs
+# as one test: a sanitized program's start costs more than most of its cases,
+# and `make test` already runs every case in a process of its own.
+# Every case of ui/main's program builds the editor's main window, some 4 s
+# under the sanitizers, and the whole program would add about as much to CI
+# as its build: CI runs the cases of the editors (their timers and blinking
+# controls), of the unit-file and preset jobs and of the connection core (the
+# links' posted statuses), half the program; `make asan` runs all of it.
+# The other ui/ programs run whole.
+ASAN_CI_LABELS := platform device controls ui
+ASAN_CI_UI_MAIN_CASES := UnitFilesTest.*:PresetJobsTest.*:ConnectionTest.*:*EditorTest.*:ChannelStripTest.*:CurveDragTest.*:ChannelCurvesTest.*:MixGainEntry.*:DynamicsEntry.*
 empty :=
 space := $(empty) $(empty)
 asan-ci:
 	$(MAKE) configure BUILD=build-asan CMAKE_FLAGS="$(ASAN_CMAKE_FLAGS) -DKORVAN_TESTS_PER_PROGRAM=ON"
 	cmake --build build-asan -j $(JOBS) --target $(ASAN_CI_LABELS:%=korvan_tests_%)
 	cd build-asan && env $(ASAN_TEST_ENV) ctest --output-on-failure --no-tests=error -j $(JOBS) \
-		-L '^($(subst $(space),|,$(ASAN_CI_LABELS)))$$'
+		-L '^($(subst $(space),|,$(ASAN_CI_LABELS)))$$' -E '^test_ui_main$$'
+	cd build-asan && env $(ASAN_TEST_ENV) GTEST_FILTER='$(ASAN_CI_UI_MAIN_CASES)' \
+		ctest --output-on-failure --no-tests=error -R '^test_ui_main$$'
 
 # ThreadSanitizer run of the test programs that start threads of their own.
+# Qt is not built for it: its calls into the C library are not watched
+# (ignore_noninstrumented_modules), as Qt hands buffers between the threads
+# of its own drawing pool through synchronisation ThreadSanitizer cannot see.
 TSAN_TESTS := test_platform_sys test_device test_ui_main
 tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
@@ -79,7 +91,7 @@ tsan: deps
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	@for t in $(TSAN_TESTS); do \
 		QT_QPA_PLATFORM=offscreen KORVAN_UNIT_ADDRESS=127.0.0.1 \
-		TSAN_OPTIONS=halt_on_error=1:suppressions=$(SANITIZER_DIR)/tsan.supp \
+		TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=1:suppressions=$(SANITIZER_DIR)/tsan.supp \
 			build-tsan/tests/$$t --gtest_brief=1 || exit 1; \
 	done
 

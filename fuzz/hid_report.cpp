@@ -30,14 +30,16 @@ void CheckCollections(const HidPreparsedData& data) {
 }
 
 // The caps of the control a value call takes for a usage: the first that
-// carries it in the report, in the order the caps are listed.
+// carries it in the report, in the order the caps are listed. The caps are
+// asked for with usage 0, which there means "any usage" (while the value
+// calls take 0 as a usage like any other), and the usage is matched here.
 HIDP_VALUE_CAPS CapsInUse(const HidPreparsedData& data, HIDP_REPORT_TYPE type, const HIDP_VALUE_CAPS& c,
                           USAGE usage, std::uint8_t reportId, std::uint16_t valueCaps) {
     std::vector<HIDP_VALUE_CAPS> all(valueCaps);
     std::uint16_t n = valueCaps;
-    hidp::GetSpecificValueCaps(data, type, c.UsagePage, c.LinkCollection, usage, all.data(), n);
+    hidp::GetSpecificValueCaps(data, type, c.UsagePage, c.LinkCollection, 0, all.data(), n);
     for (std::uint16_t i = 0; i < n; ++i)
-        if (all[i].ReportID == reportId)
+        if (all[i].ReportID == reportId && usage >= all[i].Range.UsageMin && usage <= all[i].Range.UsageMax)
             return all[i];
     FuzzCheck(false);
     return c;

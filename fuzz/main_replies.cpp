@@ -1,7 +1,8 @@
 // The main window's reply handling through its connection core, headless:
 // the input is a script of steps, each a unit reply (built as the unit
 // frames it, or raw bytes through the frame assembler), a move of the
-// clock that fires the due timers, or a job the windows start (recall,
+// clock that fires the due timers, a link event (a status of the link, the
+// level poll started or stopped) or a job the windows start (recall,
 // store, factory reset, unit upload and download, channel copy). Whatever
 // the replies, the connect sequence, the page reads with their retries and
 // the acknowledgement table keep their state in range: the rows shown fit
@@ -178,6 +179,29 @@ void StartJob(TfmMainConnection& core, Script& script) {
     }
 }
 
+// What reaches the core from the link beside replies: a status of the link
+// open now (none is open here, which the core's check takes as link 0) or
+// of another, so that a link lost during a job ends it; and the level
+// poll, whose timer then ticks as time passes.
+void LinkEvent(TfmMainConnection& core, Script& script) {
+    const std::uint8_t what = script.Byte(), argument = script.Byte();
+    switch (what % 4) {
+    case 0:
+        core.StartLevelPoll();
+        break;
+    case 1:
+        core.StopLevelPoll(what & 0x80 ? TfmMainConnection::Meters::Clear : TfmMainConnection::Meters::Keep);
+        break;
+    default: {
+        constexpr LinkStatus kCodes[] = {LinkTimeout, LinkCommError, LinkStopTimeout, LinkWaitFailed,
+                                         LinkFrameTooLong};
+        const korvan::LinkId link = what % 4 == 2 ? 0 : korvan::NextLinkId();
+        core.OnLinkStatus({link, kCodes[what / 4 % std::size(kCodes)], argument});
+        break;
+    }
+    }
+}
+
 // A unit file with every third slot used, for the download job.
 void WriteDownloadFile() {
     class FileHost final : public korvan::UnitHost {
@@ -233,7 +257,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Script script(data, size);
     while (script.More()) {
         const std::uint8_t step = script.Byte();
-        switch (step % 8) {
+        switch (step % 9) {
         case 0:
         case 1:
         case 2: { // a reply from the unit, mostly to its own ID
@@ -251,6 +275,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 4: // time passes: the timers that fall due run
             clock.Advance(korvan::sys::Millis(script.Byte()) * 20);
             gui.RunPending();
+            break;
+        case 8: // the link reports an event, or the level poll starts or stops
+            LinkEvent(core, script);
             break;
         default:
             StartJob(core, script);

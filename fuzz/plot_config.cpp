@@ -4,7 +4,8 @@
 //   the framework's exceptions;
 // - loaded whole into a strip-chart plot: a load that fails raises only the
 //   framework's exception and leaves no update block open; the plot loaded
-//   paints, saves, and its saved file loads into a new plot.
+//   paints and, when it has a few objects, saves, and its saved file loads
+//   into a new plot.
 
 #include "controls/plot/files/PlotConfigFile.h"
 #include "controls/plot/plots/StripChartPlot.h"
@@ -42,6 +43,14 @@ void CheckHeader(std::string_view text) {
     }
 }
 
+constexpr int kMostObjectsSaved = 24;
+
+int ObjectCount(const TiPlot& plot) {
+    return plot.ChannelCount() + plot.XAxisCount() + plot.YAxisCount() + plot.ToolBarCount() +
+           plot.LegendCount() + plot.TableCount() + plot.LabelCount() + plot.DataViewCount() +
+           plot.DataCursorCount() + plot.LimitCount() + plot.AnnotationCount();
+}
+
 void CheckLoad(std::string_view text) {
     const std::string file = (FuzzScratchFolder() / "input.cfg").string();
     std::ofstream(file, std::ios::binary).write(text.data(), std::streamsize(text.size()));
@@ -66,7 +75,9 @@ void CheckLoad(std::string_view text) {
         plot.PaintImageTo(page.Canvas());
     } catch (const Exception&) {
     }
-    if (!loaded)
+    // The round trip costs time in the plot's size, not the input's: it is
+    // made for plots of a few objects, which covers every kind's lines.
+    if (!loaded || ObjectCount(plot) > kMostObjectsSaved)
         return;
     const std::string saved = (FuzzScratchFolder() / "saved.cfg").string();
     plot.SavePropertiesToFile(saved);

@@ -3,8 +3,9 @@
 //   before every unkeyed one and the keyed ones in order of their keys;
 // - as KORVAN_SERIAL_PORTS: every override taken is a port 1..98 under its
 //   own name, read the same from the variable as from the text;
-// - as the entries of a sysfs tty folder: every port the scan finds is one
-//   of the numbered families, at its number, with its device path.
+// - as the entries of a sysfs tty folder, each with a device and driver or
+//   not: every port the scan finds is one of the numbered families, at its
+//   number, with its device path, and has what a port of its family needs.
 
 #include "fuzz/EnvironmentValue.h"
 #include "fuzz/FuzzTarget.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,22 +87,50 @@ void CheckOverrides(const std::string& text) {
         FuzzCheck(a[i].number == b[i].number && a[i].devicePath == b[i].devicePath);
 }
 
-// The lines that are file names become tty entries with a device (a ttyS
-// one a driver and a port type, the type from the line's last byte).
+// What stands behind a tty entry, from its line's last byte: nothing, a
+// device without a driver, or a device with a driver, with a port type of
+// 0-2 or no type file.
+struct TtyEntry {
+    bool device = false, driver = false;
+    std::optional<int> type;
+    // What the scan takes as a port: a ttyS entry only with a driver and a
+    // type other than 0 (unknown port), any other only with a device.
+    bool IsPort(const std::string& name) const {
+        if (name.rfind("ttyS", 0) == 0)
+            return driver && type != 0;
+        return device;
+    }
+};
+
+TtyEntry EntryFor(std::uint8_t last) {
+    TtyEntry entry;
+    entry.device = last % 3 != 0;
+    entry.driver = last % 3 == 2;
+    if (last / 3 % 4 != 3)
+        entry.type = last / 3 % 4;
+    return entry;
+}
+
+// The lines that are file names become tty entries.
 void CheckSysfsScan(const std::vector<std::string>& names) {
     const fs::path tty = FuzzScratchFolder() / "tty";
     std::error_code ec;
     fs::remove_all(tty, ec);
     fs::create_directories(tty, ec);
-    std::size_t made = 0;
+    std::map<std::string, TtyEntry> made;
     for (const std::string& name : names) {
-        if (made == 16 || name.empty() || name.size() > 64 || name == "." || name == ".." ||
-            name.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
+        if (made.size() == 16 || made.count(name) || name.empty() || name.size() > 64 || name == "." ||
+            name == ".." || name.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
             continue;
-        if (!fs::create_directories(tty / name / "device" / "driver", ec))
+        const TtyEntry entry = EntryFor(std::uint8_t(name.back()));
+        const fs::path folder = entry.driver   ? tty / name / "device" / "driver"
+                                : entry.device ? tty / name / "device"
+                                               : tty / name;
+        if (!fs::create_directories(folder, ec))
             continue;
-        std::ofstream(tty / name / "type") << int(std::uint8_t(name.back()) % 3);
-        ++made;
+        if (entry.type)
+            std::ofstream(tty / name / "type") << *entry.type;
+        made[name] = entry;
     }
     SerialPortDirectory directory(tty.string(), "/dev", false);
     const auto list = directory.List();
@@ -108,7 +138,8 @@ void CheckSysfsScan(const std::vector<std::string>& names) {
     for (const auto& port : list) {
         const std::string path = port.devicePath;
         FuzzCheck(path.rfind("/dev/tty", 0) == 0);
-        FuzzCheck(std::find(names.begin(), names.end(), path.substr(5)) != names.end());
+        const auto entry = made.find(path.substr(5));
+        FuzzCheck(entry != made.end() && entry->second.IsPort(entry->first));
     }
 }
 

@@ -10,9 +10,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class LinkOwner {
 public:
+    LinkOwner() = default;
+    LinkOwner(const LinkOwner&) = delete;
+    LinkOwner& operator=(const LinkOwner&) = delete;
     virtual ~LinkOwner() = default;
 
     // The thread the owner lives on. WM_LINK_FRAME is a synchronous
@@ -42,15 +46,27 @@ public:
     // they show must reach the GUI thread by a post.
     virtual void LogComWrite(const std::uint8_t* /*bytes*/, std::size_t /*length*/) {}
     virtual void LogComRead(const std::uint8_t* /*bytes*/, std::size_t /*length*/) {}
+
+    // What a call posted to the owner holds of it: expired once the owner is
+    // gone, so that a status still queued then is dropped rather than
+    // delivered to freed memory. Any thread, while the owner lives.
+    std::weak_ptr<LinkOwner> Lifetime() const { return lifetime_; }
+
+private:
+    // Owns nothing: only its expiry counts.
+    std::shared_ptr<LinkOwner> lifetime_{this, [](LinkOwner*) {}};
 };
 
 namespace korvan {
 
-// Posts WM_LINK_STATUS of link `id` to `owner`; any thread.
+// Posts WM_LINK_STATUS of link `id` to `owner`; any thread. A status that
+// is still queued when the owner goes is dropped.
 inline void PostLinkStatus(LinkOwner& owner, LinkId id, LinkStatus code, std::uint32_t argument) {
-    LinkOwner* target = &owner;
     const LinkStatusMessage message{id, code, argument};
-    owner.LinkGui().Post([target, message] { target->OnLinkStatus(message); });
+    owner.LinkGui().Post([target = owner.Lifetime(), message] {
+        if (const std::shared_ptr<LinkOwner> alive = target.lock())
+            alive->OnLinkStatus(message);
+    });
 }
 
 } // namespace korvan

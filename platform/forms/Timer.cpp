@@ -96,8 +96,12 @@ struct TimerScheduler::Impl final : sys::ClockWaiter {
 };
 
 TimerScheduler& TimerScheduler::Instance() {
-    static TimerScheduler scheduler;
-    return scheduler;
+    // Never freed, as the application object is not: a timer held by
+    // anything that goes at exit (a static list of controls, a form the
+    // application still owns) stops on it then, whatever the order in which
+    // the program's statics go.
+    static TimerScheduler* scheduler = new TimerScheduler;
+    return *scheduler;
 }
 
 TimerScheduler::TimerScheduler() : impl_(std::make_unique<Impl>()) {}

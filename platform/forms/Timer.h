@@ -49,7 +49,7 @@ private:
 namespace korvan::forms {
 
 // The GUI thread's timer primitive (see forms::Gui()): each running timer,
-// keyed by its owner, with its tick.
+// keyed by its owner, with its tick. It lives until the program ends.
 class TimerScheduler {
 public:
     static TimerScheduler& Instance();

@@ -33,8 +33,7 @@ TfmMainConnection::TfmMainConnection(korvan::MainConnectionView& view, korvan::C
       tmInLevelDet(
           gui_, LevelPollMs, [this] { tmInLevelDetTimer(); }, Timer::Kind::Repeating),
       tmUpload(
-          gui_, UploadSaveMs, [this] { tmUploadTimer(); }, Timer::Kind::OneShot),
-      alive_(std::make_shared<TfmMainConnection*>(this)) {
+          gui_, UploadSaveMs, [this] { tmUploadTimer(); }, Timer::Kind::OneShot) {
     SetUnitId(1);
     UnitControl = std::make_unique<LUnitControl>(*this);
 
@@ -61,10 +60,7 @@ TfmMainConnection::TfmMainConnection(korvan::MainConnectionView& view, korvan::C
 }
 
 TfmMainConnection::~TfmMainConnection() {
-    // The links' threads read alive_ when they post a monitor line: it goes
-    // only once they have stopped.
     FreeLinksOnClose();
-    alive_.reset();
     ClientSocket.Close();
     if (HidDevice != nullptr) {
         TJvHidDevice* device = nullptr;

@@ -350,6 +350,4 @@ private:
     mutable std::mutex hidDeviceMutex_;
     // Read by the links' I/O threads before they format a monitor line.
     std::atomic<bool> monitorShown_{false};
-    // Lets posted monitor lines find the core gone.
-    std::shared_ptr<TfmMainConnection*> alive_;
 };

@@ -214,11 +214,11 @@ void TfmMainConnection::ApplyNetAddress(std::uint32_t address) {
 }
 
 void TfmMainConnection::PostMonitorText(korvan::LinkKind kind, std::string line) {
-    gui_.Post([alive = std::weak_ptr<TfmMainConnection*>(alive_), kind, line = std::move(line)] {
+    gui_.Post([alive = Lifetime(), kind, line = std::move(line)] {
         const auto self = alive.lock();
         if (!self)
             return;
-        TfmMainConnection& core = **self;
+        auto& core = static_cast<TfmMainConnection&>(*self);
         if (core.HasLink(kind) && core.view_.IsMonitorVisible())
             core.view_.AddMonitorLine(line);
     });

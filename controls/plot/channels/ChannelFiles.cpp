@@ -35,7 +35,8 @@ void TiPlotChannelCustom::LoadPropertiesFromFile(const std::string& fileName) {
         std::string fileType;
         if (!korvan::plot::ExtractNamedValue("File Type", fileType, lines) || !SameText(fileType, kFileType))
             throw Exception("Incompatible Plot Channel Configuration File Type");
-        korvan::plot::ReadPropertyLines(this, kSection, lines);
+        korvan::plot::PropertyLineCursor cursor{lines};
+        korvan::plot::ReadPropertyLines(this, kSection, cursor);
     });
 }
 

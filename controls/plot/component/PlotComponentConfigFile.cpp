@@ -18,6 +18,7 @@ namespace kind = korvan::plot::kind;
 using korvan::plot::ApplyDeclaredDefaults;
 using korvan::plot::PlotConfigKind;
 using korvan::plot::PlotConfigKinds;
+using korvan::plot::PropertyLineCursor;
 using korvan::plot::ReadPropertyLines;
 using korvan::plot::WritePropertyLines;
 
@@ -77,6 +78,8 @@ void TiPlotComponent::LoadPropertiesFromFile(const std::string& fileName) {
         const korvan::plot::PlotConfigHeader header = korvan::plot::TakePlotConfigHeader(lines);
         TiPlotLayoutManager& layout = *master_->LayoutManager();
         ConfigLoadScope scope(*this, layout);
+        // The sections follow one another: read in one pass.
+        PropertyLineCursor cursor{lines};
         if (header.dataViewZHorz)
             layout.DataViewHorz()->SetZOrder(*header.dataViewZHorz);
         if (header.dataViewZVert)
@@ -101,10 +104,10 @@ void TiPlotComponent::LoadPropertiesFromFile(const std::string& fileName) {
                     if (const TPropInfo* color = GetPropInfo(ObjectRefOf(object), "Color");
                         color && color->SetOrd)
                         SetOrdProp(ObjectRefOf(object), *color, clRed);
-                ReadPropertyLines(object, c.section + std::to_string(i), lines);
+                ReadPropertyLines(object, c.section + std::to_string(i), cursor);
             }
         }
-        ReadPropertyLines(this, "", lines);
+        ReadPropertyLines(this, "", cursor);
     });
     lastPropertiesFileName_ = fileName;
     if (OnAfterLoadProperties)
@@ -129,13 +132,14 @@ void TiPlotComponent::LoadAnnotationsFromFile(const std::string& fileName) {
         korvan::plot::UpdateBlockScope update(*this);
         RemoveAllOfKind(kind::Annotation);
         const int n = korvan::plot::TakeAnnotationCount(lines).value_or(0);
+        PropertyLineCursor cursor{lines};
         for (int i = 0; i < n; ++i) {
             // The file leaves out the class's declared defaults, which
             // neither the plot's annotation defaults nor every value a new
             // annotation starts with match: read it over the former.
             TiPlotObject* annotation = KindObject(kind::Annotation, master_->AddObject(kind::Annotation));
             ApplyDeclaredDefaults(annotation);
-            ReadPropertyLines(annotation, "Annotation" + std::to_string(i), lines);
+            ReadPropertyLines(annotation, "Annotation" + std::to_string(i), cursor);
         }
     });
 }

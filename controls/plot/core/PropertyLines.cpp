@@ -213,17 +213,40 @@ void WritePropertyLines(TObject* instance, const std::string& prefix, TStrings& 
     WriteLines(ObjectRefOf(instance), prefix, lines, skipDefaults, skipList, 0);
 }
 
-void ReadPropertyLines(const ObjectRef& instance, const std::string& section, TStrings& lines) {
+void ReadPropertyLines(const ObjectRef& instance, const std::string& section, PropertyLineCursor& cursor) {
     const char separator = korvan::text::CurrentFormatSettings().DecimalSeparator;
     std::string path, value, found;
-    while (lines.Count() > 0) {
-        SplitAtSeparator(lines.Get(0), '=', path, value);
+    for (; cursor.next < cursor.lines.Count(); ++cursor.next) {
+        SplitAtSeparator(cursor.lines.Get(cursor.next), '=', path, value);
         StripSectionPrefix(section, path, found);
         if (found != section)
             return;
         ReadPropertyLine(instance, path, value, separator);
-        lines.Delete(0);
     }
+}
+
+void ReadPropertyLines(TObject* instance, const std::string& section, PropertyLineCursor& cursor) {
+    ReadPropertyLines(ObjectRefOf(instance), section, cursor);
+}
+
+void ReadPropertyLines(const ObjectRef& instance, const std::string& section, TStrings& lines) {
+    PropertyLineCursor cursor{lines};
+    // The lines read go, also when one fails; a list read to its end is
+    // cleared at once.
+    const auto dropRead = [&] {
+        if (cursor.next == lines.Count())
+            lines.Clear();
+        else
+            for (int i = 0; i < cursor.next; ++i)
+                lines.Delete(0);
+    };
+    try {
+        ReadPropertyLines(instance, section, cursor);
+    } catch (...) {
+        dropRead();
+        throw;
+    }
+    dropRead();
 }
 
 void ReadPropertyLines(TObject* instance, const std::string& section, TStrings& lines) {

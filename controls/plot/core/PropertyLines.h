@@ -45,6 +45,17 @@ void ApplyDeclaredDefaults(TObject* instance);
 void ReadPropertyLines(const ObjectRef& instance, const std::string& section, TStrings& lines);
 void ReadPropertyLines(TObject* instance, const std::string& section, TStrings& lines);
 
+// A reading position in property lines. Reading a section through it
+// applies the same lines as above and moves it past them, leaving the list
+// as it is, so that a file of many sections reads in one pass. After a
+// failing line it stays on that line.
+struct PropertyLineCursor {
+    const TStrings& lines;
+    int next = 0;
+};
+void ReadPropertyLines(const ObjectRef& instance, const std::string& section, PropertyLineCursor& cursor);
+void ReadPropertyLines(TObject* instance, const std::string& section, PropertyLineCursor& cursor);
+
 // Applies one value to the property at path (relative to instance). Paths
 // naming no property, or a property of a kind that is not written, are
 // ignored. decimalSeparator is the reader's separator ('.' or ',').

@@ -194,6 +194,58 @@ TEST(PropertyLines, SectionStopsAtTheFirstForeignLine) {
     EXPECT_EQ(lines.Count(), 1);
 }
 
+// Counts the line reads and removals a reader makes.
+class CountingLines final : public TStringList {
+public:
+    std::string Get(int index) const override {
+        ++gets;
+        return TStringList::Get(index);
+    }
+    void Delete(int index) override {
+        ++deletes;
+        TStringList::Delete(index);
+    }
+    mutable int gets = 0;
+    int deletes = 0;
+};
+
+TEST(PropertyLines, ManySectionsReadInOnePassLeavingTheListAsItIs) {
+    // A file the plot saved holds thousands of sections: taking its lines
+    // off the top one by one made loading it quadratic.
+    CountingLines lines;
+    const int sections = 2000;
+    for (int i = 0; i < sections; ++i) {
+        lines.Add("Channel" + std::to_string(i) + ".Color = " + std::to_string(i));
+        lines.Add("Channel" + std::to_string(i) + ".Count = " + std::to_string(i));
+    }
+    lines.Add("Count = 7");
+    korvan::plot::PropertyLineCursor cursor{lines};
+    TPlotTestThing t;
+    for (int i = 0; i < sections; ++i)
+        ReadPropertyLines(&t, "Channel" + std::to_string(i), cursor);
+    EXPECT_EQ(t.Count(), sections - 1);
+    EXPECT_EQ(t.Color(), TColor(sections - 1));
+    ReadPropertyLines(&t, "", cursor);
+    EXPECT_EQ(t.Count(), 7);
+    EXPECT_EQ(cursor.next, lines.Count());
+    EXPECT_EQ(lines.Count(), 2 * sections + 1);
+    EXPECT_EQ(lines.deletes, 0);
+    // Each line is looked at once, and the line a section stops at once
+    // more by the next section.
+    EXPECT_LE(lines.gets, 2 * (2 * sections + 1));
+}
+
+TEST(PropertyLines, AListReadToItsEndIsClearedAtOnce) {
+    CountingLines lines;
+    for (int i = 0; i < 1000; ++i)
+        lines.Add("Count = " + std::to_string(i));
+    TPlotTestThing t;
+    ReadPropertyLines(&t, "", lines);
+    EXPECT_EQ(t.Count(), 999);
+    EXPECT_EQ(lines.Count(), 0);
+    EXPECT_EQ(lines.deletes, 0);
+}
+
 TEST(PropertyLines, UnknownPathsAreConsumedAndChangeNothing) {
     TPlotTestThing t;
     TStringList lines;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+
 namespace {
 
 using korvan::forms::AdvanceTimers;
@@ -95,6 +98,23 @@ TEST_F(TimerTest, AnExceptionInATickReachesTheExceptionBoxAndTheTimerGoesOn) {
     EXPECT_EQ(shown[0].flags, MB_OK | MB_ICONSTOP);
     delete t; // a freed timer never ticks again
     EXPECT_EQ(AdvanceTimers(clock, 1000), 0);
+}
+
+// A timer held by a static that goes at exit, as a list of blinking
+// controls holds its timer: made before any timer, it goes after the
+// statics made later.
+std::unique_ptr<TTimer> gTimerHeldAtExit;
+
+TEST(TimerAtExit, ATimerStillRunningWhenTheProgramEndsStopsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            gTimerHeldAtExit = std::make_unique<TTimer>(nullptr);
+            gTimerHeldAtExit->SetInterval(100);
+            gTimerHeldAtExit->SetOnTimer([](TObject*) {});
+            std::exit(gTimerHeldAtExit->Running() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(TimerQt, FiresFromTheEventLoopOnTheSystemClock) {
