@@ -347,9 +347,12 @@ public:
     QPointer<QWidget> lender;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* bar = static_cast<QMenuBar*>(watched);
-        if (event->type() != QEvent::FocusIn || !lender || bar->activeAction() ||
-            QApplication::activePopupWidget())
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        // A bar being destroyed is no bar any more: its last focus events
+        // reach the filter from the widget's own destructor.
+        auto* bar = qobject_cast<QMenuBar*>(watched);
+        if (bar == nullptr || !lender || bar->activeAction() || QApplication::activePopupWidget())
             return false;
         QMetaObject::invokeMethod(
             bar,
