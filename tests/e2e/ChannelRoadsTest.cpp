@@ -19,19 +19,6 @@ constexpr int InA = 0, InC = 2, Out1 = 4, Out2 = 5;
 
 class ChannelRoads : public UserRoadsTest {
 protected:
-    std::string UnitName(int ch) const {
-        const Bytes image = unit.Image();
-        return std::string(image.begin() + std::ptrdiff_t(sim_image::Channel(ch)),
-                           image.begin() + std::ptrdiff_t(sim_image::Channel(ch) + 8));
-    }
-    // Empties a text field by keys and types `text` into it.
-    void Retype(TEdit* field, const std::string& text) {
-        input.Click(field);
-        input.Key(field, VK_END);
-        for (std::size_t i = field->Text().size(); i > 0; --i)
-            input.Key(field, VK_BACK);
-        input.Type(field, text);
-    }
     // Opens a combo box's list by a click and picks the item `steps` below
     // the shown one by keys.
     void PickBelow(TComboBox* box, int steps) {

@@ -17,17 +17,9 @@ constexpr int InA = 0, InD = 3, Out1 = 4, Out2 = 5, Out3 = 6;
 
 class EditingRoads : public UserRoadsTest {
 protected:
-    template <class T = TControl> T* Control(const std::string& name) {
-        return korvan::testing::Find<T>(fmMain, name);
-    }
-    void OpenPage(const std::string& page) { input.Click(Control("rzbMenu" + page)); }
     // Empties a field by keys, types `text` and presses Enter.
     void Enter(TWinControl* field, const std::string& text) {
-        input.Click(field);
-        input.Key(field, VK_END);
-        for (std::size_t i = field->Text().size(); i > 0; --i)
-            input.Key(field, VK_BACK);
-        input.Type(field, text);
+        Retype(field, text);
         input.Key(field, VK_RETURN, 0, "\r");
     }
     void Enter(const std::string& curvyEdit, const std::string& text) {

@@ -25,18 +25,6 @@ std::string Trimmed(const std::string& text) {
 
 class KeyboardRoads : public UserRoadsTest {
 protected:
-    template <class T = TControl> T* Control(const std::string& name) {
-        return korvan::testing::Find<T>(fmMain, name);
-    }
-    void OpenPage(const std::string& page) { input.Click(Control("rzbMenu" + page)); }
-    // Clicks into a field, empties it by keys and types `text`.
-    void Retype(TWinControl* field, const std::string& text) {
-        input.Click(field);
-        input.Key(field, VK_END);
-        for (std::size_t i = field->Text().size(); i > 0; --i)
-            input.Key(field, VK_BACK, 0, "\b");
-        input.Type(field, text);
-    }
     bool Settled() {
         return pump.RunUntil([&] { return LinkIdle() && QApplication::activeModalWidget() == nullptr; },
                              std::chrono::seconds(10));

@@ -268,6 +268,25 @@ protected:
         });
     }
 
+    template <class T = TControl> T* Control(const std::string& name) {
+        return korvan::testing::Find<T>(fmMain, name);
+    }
+    void OpenPage(const std::string& page) { input.Click(Control("rzbMenu" + page)); }
+    // Clicks into a field, empties it by keys and types `text`.
+    void Retype(TWinControl* field, const std::string& text) {
+        input.Click(field);
+        input.Key(field, VK_END);
+        for (std::size_t i = field->Text().size(); i > 0; --i)
+            input.Key(field, VK_BACK, 0, "\b");
+        input.Type(field, text);
+    }
+    // The name channel ch carries at the unit, as its eight bytes.
+    std::string UnitName(int ch) const {
+        const Bytes image = unit.Image();
+        return std::string(image.begin() + std::ptrdiff_t(sim_image::Channel(ch)),
+                           image.begin() + std::ptrdiff_t(sim_image::Channel(ch) + 8));
+    }
+
     // Nothing strands the editor: the link button disconnects (when on
     // line), scans and connects again; a PEQ gain typed on InA reaches the
     // unit; a preset stored in `slot` arrives under its name.
@@ -279,14 +298,10 @@ protected:
         }
         Reconnect();
 
-        input.Click(korvan::testing::Find<TControl>(fmMain, "rzbMenuInA"));
-        TWinControl* gain = korvan::testing::Find<TMyPEQType8>(fmMain, "peqPeqInA")->GainEdit(1);
+        OpenPage("InA");
+        TWinControl* gain = Control<TMyPEQType8>("peqPeqInA")->GainEdit(1);
         const std::uint16_t before = fmMain->Model().GetPeqBand(0, 1).gain;
-        input.Click(gain);
-        input.Key(gain, VK_END);
-        for (std::size_t i = gain->Text().size(); i > 0; --i)
-            input.Key(gain, VK_BACK);
-        input.Type(gain, "-5");
+        Retype(gain, "-5");
         input.Key(gain, VK_RETURN, 0, "\r");
         const std::size_t band = sim_image::PeqBand(0, 1);
         ASSERT_TRUE(pump.RunUntil([&] {
