@@ -107,12 +107,7 @@ TEST_F(FileRoads, ARefusedPresetFileLeavesNoPeqBandSelected) {
     ASSERT_TRUE(korvan::testing::Find<TRzBmpButton>(fmMain, "rzbEq1InA")->Down());
     ASSERT_TRUE(korvan::testing::Find<TControl>(fmMain, "isEqFreqInA")->Enabled());
     std::vector<std::string> informed;
-    pump.reactions.push_back([&] {
-        if (Up(fmInformation) && HasKeyboard(fmInformation->Window())) {
-            informed.push_back(fmInformation->lbMessage->Caption());
-            input.Click(fmInformation->btnOK);
-        }
-    });
+    AnswerInformationBoxes(informed);
     RunFileItem(fmMain->Open, path);
     ASSERT_TRUE(pump.RunUntil([&] { return !informed.empty() && !fmInformation->Visible(); }));
     pump.reactions.pop_back();

@@ -257,12 +257,7 @@ TEST_F(SetupRoads, OutOfRangeNumbersAreClampedOrRefusedNeverWrapped) {
     ASSERT_TRUE(ConnectToUnit());
     GoOffLine();
     std::vector<std::string> informed;
-    pump.reactions.push_back([&] {
-        if (Up(fmInformation) && HasKeyboard(fmInformation->Window())) {
-            informed.push_back(fmInformation->lbMessage->Caption());
-            input.Click(fmInformation->btnOK);
-        }
-    });
+    AnswerInformationBoxes(informed);
     When([] { return Up(fmNetworkSetup) && HasKeyboard(fmNetworkSetup->Window()); },
          [&] {
              const std::pair<TEdit*, const char*> octets[] = {{fmNetworkSetup->edIp1, "127"},

@@ -280,6 +280,21 @@ protected:
             input.Key(field, VK_BACK, 0, "\b");
         input.Type(field, text);
     }
+    // Notes the text of every information box and answers it with a click
+    // on OK. The click flushes the window system's events, which may turn
+    // the pump while the box is still up: the reaction does not act again
+    // from inside its own click.
+    void AnswerInformationBoxes(std::vector<std::string>& informed) {
+        auto clicking = std::make_shared<bool>(false);
+        pump.reactions.push_back([this, &informed, clicking] {
+            if (*clicking || !Up(fmInformation) || !HasKeyboard(fmInformation->Window()))
+                return;
+            *clicking = true;
+            informed.push_back(fmInformation->lbMessage->Caption());
+            input.Click(fmInformation->btnOK);
+            *clicking = false;
+        });
+    }
     // The name channel ch carries at the unit, as its eight bytes.
     std::string UnitName(int ch) const {
         const Bytes image = unit.Image();

@@ -136,10 +136,14 @@ TEST_F(CrossoverEditorTest, BypassAndSlopeChooseTheTypeAndDrawAtOnce) {
     EXPECT_EQ(Model().GetCrossover(InA).hpType, 5);
     EXPECT_EQ(LastFrame(MCS_HIGH_PASS), PassPayload(InA, 120, 5));
 
+    // Bypassed while the move's draw still waits for its timer (reading the
+    // unit's frames would run the clock): the late draw does not bring the
+    // filter back.
     MoveFader("isLowCutFreqInA", 130);
-    EXPECT_EQ(LastFrame(MCS_HIGH_PASS), PassPayload(InA, 130, 5));
     input.Click(bypass);
     ProcessEvents();
+    EXPECT_EQ(Section(InA, HighPassHandle).Type, FlatType);
+    AdvanceTimers(1);
     EXPECT_EQ(Section(InA, HighPassHandle).Type, FlatType);
     EXPECT_EQ(LastFrame(MCS_HIGH_PASS), PassPayload(InA, 130, 0));
 
