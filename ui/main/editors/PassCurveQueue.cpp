@@ -33,6 +33,11 @@ void PassCurveQueue::Fire() {
 }
 
 void PassCurveQueue::Draw(bool highPass, int ch, double hz, int type) {
+    // A draw of the same corner still queued holds the type from before this
+    // one (a fader moved, then its bypass clicked before the timer fired):
+    // drawn late, it would show a filter the unit no longer runs.
+    if (timer_.Enabled() && pending_.Channel == ch && (pending_.Kind == 1) == highPass)
+        timer_.SetEnabled(false);
     Plot* plot = ch >= 0 && ch < mainform::ChannelCount ? context_.PlotAt(ch) : nullptr;
     if (plot == nullptr)
         return;
