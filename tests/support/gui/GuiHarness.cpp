@@ -456,6 +456,18 @@ int Ink(const QImage& image, const TRect& r) {
     return n;
 }
 
+::testing::AssertionResult FocusLeavesPictureAsItWas(TWinControl* control) {
+    const QImage plain = Grab(control);
+    control->SetFocus();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    forms::ProcessPendingCalls();
+    if (!control->Focused())
+        return ::testing::AssertionFailure() << control->Name() << " did not take the keyboard";
+    if (Grab(control) != plain)
+        return ::testing::AssertionFailure() << control->Name() << " looks other with the keyboard";
+    return ::testing::AssertionSuccess();
+}
+
 QImage Grab(TControl* control) {
     if (auto* w = dynamic_cast<TWinControl*>(control)) {
         // The window with its child windows, as Qt composes the screen.

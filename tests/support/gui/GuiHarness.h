@@ -145,6 +145,9 @@ int RunModal(TCustomForm* form, std::function<void()> script);
 
 // What the control shows on screen (windowed children included).
 QImage Grab(TControl* control);
+// Gives `control` the keyboard; whether it took it and its picture stayed
+// as it was before (no focus frame drawn).
+::testing::AssertionResult FocusLeavesPictureAsItWas(TWinControl* control);
 // The dark pixels (grey below half) of a picture inside a rectangle: how
 // much was drawn there.
 int Ink(const QImage& image, const TRect& r);

@@ -102,11 +102,7 @@ TEST_F(LinkSelTest, ColumnTitlesStandOnTheirPicturesAndNoButtonShowsAFocusFrame)
     for (TRzBmpButton* button : {dialog->bnSet, dialog->bnExit, dialog->LinkButton(5, 4)}) {
         SCOPED_TRACE(button->Name());
         EXPECT_FALSE(button->ShowFocus());
-        const QImage plain = korvan::testing::Grab(button);
-        button->SetFocus();
-        ProcessEvents();
-        ASSERT_TRUE(button->Focused());
-        EXPECT_TRUE(korvan::testing::Grab(button) == plain);
+        EXPECT_TRUE(korvan::testing::FocusLeavesPictureAsItWas(button));
     }
     korvan::testing::SavePng(korvan::testing::Grab(dialog.get()), "link-dialog-titles");
 }

@@ -200,11 +200,7 @@ TEST_F(DialogLooksTest, NoButtonDrawsAFocusFrameAcrossItsCaption) {
             SCOPED_TRACE(e.control);
             auto* button = Named<TRzBmpButton>(e.control);
             ASSERT_NE(button, nullptr);
-            const QImage plain = korvan::testing::Grab(button);
-            button->SetFocus();
-            ProcessEvents();
-            ASSERT_TRUE(button->Focused());
-            EXPECT_TRUE(korvan::testing::Grab(button) == plain);
+            EXPECT_TRUE(korvan::testing::FocusLeavesPictureAsItWas(button));
         }
         korvan::testing::SavePng(korvan::testing::Grab(dialog.get()), std::string("focused-") + c.name);
         dialog.reset();

@@ -351,11 +351,7 @@ TEST_F(FormFamilyLooksTest, NoBitmapButtonDrawsAFocusFrame) {
         SCOPED_TRACE(name);
         auto* button = dynamic_cast<TRzBmpButton*>(C(name));
         ASSERT_NE(button, nullptr);
-        const QImage plain = korvan::testing::Grab(button);
-        button->SetFocus();
-        ProcessEvents();
-        ASSERT_TRUE(button->Focused());
-        EXPECT_TRUE(korvan::testing::Grab(button) == plain);
+        EXPECT_TRUE(korvan::testing::FocusLeavesPictureAsItWas(button));
         Keep(button, std::string("look-focused-") + name);
     }
 }

@@ -81,7 +81,9 @@ std::optional<int> ReadTimeEntry(std::string_view typed, int lowMs, int highMs) 
     const std::string text = CutUnitSpellings(std::string(typed), MsSuffixes);
     if (text.empty() || !OnlyOf(text, ".,"))
         return std::nullopt;
-    // A fraction is no whole number of milliseconds.
+    // A fraction is no whole number of milliseconds: the framework's
+    // integer conversion raises its error for it (the second raise only
+    // tells the compiler that nothing follows).
     if (!OnlyOf(text, "")) {
         (void)StrToInt(text);
         RaiseNotANumber(text);
