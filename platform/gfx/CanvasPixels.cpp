@@ -4,6 +4,7 @@
 
 #include "platform/gfx/Hatches.h"
 #include "platform/gfx/PathMaskCache.h"
+#include "platform/gfx/PenDashes.h"
 #include "platform/gfx/WideStroke.h"
 
 #include <QPainter>
@@ -260,6 +261,12 @@ bool DashOn(const DashPattern& p, int phase) {
 constexpr int DashPeriod = 24;
 
 } // namespace
+
+std::span<const int> korvan::gfx::DashRuns(TPenStyle style) {
+    const DashPattern* pattern = PatternOf(style);
+    return pattern ? std::span<const int>(pattern->runs, std::size_t(pattern->count))
+                   : std::span<const int>();
+}
 
 void Impl::CosmeticSegment(TCanvas& c, QPoint a, QPoint b, Dash& dash) {
     const std::uint32_t penRgb = korvan::gfx::ToQRgb(c.pen_.Color()) & 0xFFFFFF;

@@ -1,6 +1,7 @@
 #include "platform/gfx/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
 #include <QTextLayout>
@@ -194,6 +195,16 @@ QFont BuildQFont(const TFont& font) {
     int h = font.Height();
     if (h == 0)
         h = -11;
+    if (!QFontDatabase::isSmoothlyScalable(f.family())) {
+        // A face of bitmap strikes alone draws a size well beyond its
+        // largest strike at that strike: a printout or an enlarged label
+        // takes the outline face that stands in for faces not installed.
+        const int wanted = std::abs(h);
+        QFont probe(f);
+        probe.setPixelSize(std::max(1, wanted));
+        if (QFontInfo(probe).pixelSize() * 5 < wanted * 4)
+            f.setFamily(FirstInstalled(kFallbackFamilies));
+    }
     if (h < 0) {
         f.setPixelSize(-h);
     } else {

@@ -6,6 +6,7 @@
 #include "controls/plot/core/ErrorPrefix.h"
 #include "controls/plot/core/ImageExport.h"
 #include "controls/plot/core/MetaFileGraphic.h"
+#include "controls/plot/core/MetaFilePlayer.h"
 #include "controls/plot/core/ObjectManager.h"
 #include "controls/plot/core/PropertyFiles.h"
 #include "controls/plot/dialogs/PackDialogs.h"
@@ -214,8 +215,9 @@ void TiPlotComponent::PrintPages(TPrinter& printer) {
         const TRect target =
             Rect(left, top, left + int(Round(Width() * scale)), top + int(Round(Height() * scale)));
         ReCalcLayout();
-        TBitmap picture = PaintedBitmap(*this);
-        printer.Canvas().StretchDraw(target, picture);
+        // The drawing itself, played at the printer's resolution: lines
+        // and text as sharp as the paper takes them.
+        korvan::plot::PlayMetaFile(korvan::plot::RecordImage(*this).Bytes, printer.Canvas(), target);
         const double min = axis.Min();
         const double max = min + axis.Span();
         if (!(max > min) || max >= printXStop_)

@@ -1,5 +1,6 @@
 #include "controls/plot/core/MetaFile.h"
 
+#include "controls/plot/core/MetaFileBytes.h"
 #include "platform/gfx/Codecs.h"
 
 #include <limits>
@@ -42,21 +43,6 @@ public:
     std::vector<std::uint8_t> bytes;
 };
 
-class Reader {
-public:
-    explicit Reader(std::span<const std::uint8_t> d) : data(d) {}
-    bool Has(std::size_t at, std::size_t n) const { return at <= data.size() && n <= data.size() - at; }
-    std::uint32_t U32(std::size_t at) const {
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= std::uint32_t(data[at + std::size_t(i)]) << (8 * i);
-        return v;
-    }
-    std::int32_t I32(std::size_t at) const { return std::int32_t(U32(at)); }
-    std::uint16_t U16(std::size_t at) const { return std::uint16_t(data[at] | (data[at + 1] << 8)); }
-    std::span<const std::uint8_t> data;
-};
-
 std::uint32_t RowBytes(std::uint32_t width) {
     return (width * 3 + 3) & ~3u;
 }
@@ -65,17 +51,19 @@ std::int32_t PixelsToHundredthsMm(std::int32_t pixels, std::int32_t devicePixels
     return std::int32_t((std::int64_t(pixels) * deviceMm * 100 + devicePixels / 2) / devicePixels);
 }
 
-// The picture of a stretched bitmap record: 24 or 32 bits a pixel, no
-// compression, rows bottom-up (or top-down for a negative height).
-QImage ReadStretchDIBits(const Reader& r, std::size_t record, std::uint32_t size) {
-    if (size < kStretchDIBitsSize)
+} // namespace
+
+QImage StretchDIBitsPicture(std::span<const std::uint8_t> record) {
+    if (record.size() < kStretchDIBitsSize || record.size() > std::numeric_limits<std::uint32_t>::max())
         return {};
-    const std::uint32_t offBmi = r.U32(record + 48), cbBmi = r.U32(record + 52);
-    const std::uint32_t offBits = r.U32(record + 56), cbBits = r.U32(record + 60);
+    const MetaFileBytes r(record);
+    const auto size = std::uint32_t(record.size());
+    const std::uint32_t offBmi = r.U32(48), cbBmi = r.U32(52);
+    const std::uint32_t offBits = r.U32(56), cbBits = r.U32(60);
     if (cbBmi < kBitmapInfoSize || offBmi > size || cbBmi > size - offBmi || offBits > size ||
         cbBits > size - offBits)
         return {};
-    const std::size_t bmi = record + offBmi;
+    const std::size_t bmi = offBmi;
     const std::int32_t width = r.I32(bmi + 4), rawHeight = r.I32(bmi + 8);
     const std::uint16_t bits = r.U16(bmi + 14);
     const std::uint32_t compression = r.U32(bmi + 16);
@@ -91,7 +79,7 @@ QImage ReadStretchDIBits(const Reader& r, std::size_t record, std::uint32_t size
     QImage image(width, height, QImage::Format_RGB32);
     const std::size_t pixelBytes = bits / 8;
     for (std::int32_t y = 0; y < height; ++y) {
-        const std::size_t row = record + offBits + std::size_t(topDown ? y : height - 1 - y) * stride;
+        const std::size_t row = offBits + std::size_t(topDown ? y : height - 1 - y) * stride;
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (std::int32_t x = 0; x < width; ++x) {
             const std::size_t p = row + std::size_t(x) * pixelBytes;
@@ -100,8 +88,6 @@ QImage ReadStretchDIBits(const Reader& r, std::size_t record, std::uint32_t size
     }
     return image;
 }
-
-} // namespace
 
 std::vector<std::uint8_t> StretchDIBitsRecord(const QImage& source, std::int32_t x, std::int32_t y) {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
@@ -224,7 +210,7 @@ std::vector<std::uint8_t> EncodeMetaFile(const QImage& source, const std::string
 }
 
 std::optional<TMetaFileInfo> ReadMetaFile(std::span<const std::uint8_t> data) {
-    const Reader r(data);
+    const MetaFileBytes r(data);
     if (!r.Has(0, 88) || r.U32(0) != kEmrHeader || r.U32(40) != kEmfSignature)
         return std::nullopt;
     TMetaFileInfo info;
@@ -270,7 +256,7 @@ std::optional<TMetaFileInfo> ReadMetaFile(std::span<const std::uint8_t> data) {
             return std::nullopt;
         info.RecordList.push_back({type, size});
         if (type == kEmrStretchDIBits && info.Picture.isNull())
-            info.Picture = ReadStretchDIBits(r, at, size);
+            info.Picture = StretchDIBitsPicture(data.subspan(at, size));
         at += size;
         if (type == kEmrEof)
             break;

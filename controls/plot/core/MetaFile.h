@@ -30,6 +30,12 @@ std::vector<std::uint8_t> EncodeMetaFileRecords(std::int32_t width, std::int32_t
 // The record drawing `image` 1:1 with its top-left corner at (x, y).
 std::vector<std::uint8_t> StretchDIBitsRecord(const QImage& image, std::int32_t x, std::int32_t y);
 
+// The picture a stretched bitmap record holds (the whole record, its type
+// and size included): 24 or 32 bits a pixel, no compression, rows
+// bottom-up or top-down. Null when it holds none of those or its sizes do
+// not fit the record.
+QImage StretchDIBitsPicture(std::span<const std::uint8_t> record);
+
 struct TMetaFileRecord {
     std::uint32_t Type = 0;
     std::uint32_t Size = 0;

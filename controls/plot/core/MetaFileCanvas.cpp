@@ -202,13 +202,15 @@ private:
         if (clip == clip_)
             return;
         clip_ = clip;
-        Emit(EmfRecord(kEmrSelectClipRgn).U32(0).U32(kRgnCopy));
+        Emit(EmfRecord(kEmrExtSelectClipRgn).U32(0).U32(kRgnCopy));
         if (clip)
             Emit(EmfRecord(kEmrIntersectClipRect).Box(*clip));
     }
 
     void SyncPen(TColor color) {
         const PenState pen{color, canvas_.Pen().Width(), canvas_.Pen().Style()};
+        if (pen.width <= 1 && pen.style >= psDash && pen.style <= psDashDotDot)
+            SyncBackground();
         if (pen_ && *pen_ == pen)
             return;
         const bool first = !pen_;
@@ -225,6 +227,8 @@ private:
 
     void SyncBrush(TColor color) {
         const BrushState brush{color, canvas_.Brush().Style()};
+        if (brush.style >= bsHorizontal)
+            SyncBackground();
         if (brush_ && *brush_ == brush)
             return;
         const bool first = !brush_;
@@ -282,6 +286,12 @@ private:
             textColor_ = fontColor;
             Emit(EmfRecord(kEmrSetTextColor).U32(ColorRef(fontColor)));
         }
+        SyncBackground();
+    }
+
+    // The background mode and colour: what fills behind text, between
+    // dashes and between a hatch's lines.
+    void SyncBackground() {
         const int mode = canvas_.BkMode();
         if (bkMode_ != mode) {
             bkMode_ = mode;
@@ -400,7 +410,7 @@ private:
         // The copy is placed by device pixels: the clip is left off for it.
         if (clip_) {
             clip_.reset();
-            Emit(EmfRecord(kEmrSelectClipRgn).U32(0).U32(kRgnCopy));
+            Emit(EmfRecord(kEmrExtSelectClipRgn).U32(0).U32(kRgnCopy));
         }
         records_.push_back(
             StretchDIBitsRecord(canvas_.Image()->copy(r.Left, r.Top, r.Width(), r.Height()), r.Left, r.Top));

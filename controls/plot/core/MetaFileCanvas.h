@@ -49,7 +49,7 @@ inline constexpr std::uint32_t kEmrArc = 45;
 inline constexpr std::uint32_t kEmrChord = 46;
 inline constexpr std::uint32_t kEmrPie = 47;
 inline constexpr std::uint32_t kEmrLineTo = 54;
-inline constexpr std::uint32_t kEmrSelectClipRgn = 67;
+inline constexpr std::uint32_t kEmrExtSelectClipRgn = 75;
 inline constexpr std::uint32_t kEmrExtCreateFontIndirectW = 82;
 inline constexpr std::uint32_t kEmrExtTextOutW = 84;
 

@@ -1,7 +1,8 @@
 #pragma once
 // A metafile as a picture: its bytes as they are stored (saved, cloned and
-// put on the clipboard unchanged) and, for drawing on the screen, the
-// picture of the same drawing.
+// put on the clipboard unchanged), drawn by playing its records at the size
+// it is drawn at. A drawing recorded here comes with its bitmap picture,
+// which stands in for the records where it is drawn at its own size.
 
 #include "controls/plot/core/MetaFileCanvas.h"
 #include "platform/gfx/Graphic.h"
@@ -9,24 +10,24 @@
 class TiMetaFileGraphic : public TGraphic {
 public:
     TiMetaFileGraphic() = default;
-    explicit TiMetaFileGraphic(korvan::plot::TRecordedMetaFile recorded) : recorded_(std::move(recorded)) {}
+    explicit TiMetaFileGraphic(korvan::plot::TRecordedMetaFile recorded);
 
     const std::vector<std::uint8_t>& Bytes() const { return recorded_.Bytes; }
 
     void Draw(TCanvas& canvas, const TRect& r) override;
     bool Empty() const override { return recorded_.Bytes.empty(); }
-    int Width() const override { return recorded_.Picture.width(); }
-    int Height() const override { return recorded_.Picture.height(); }
-    // A metafile of ours or any other of known records; its picture is the
-    // first bitmap it holds (none for a drawing of lines and text alone).
+    // The metafile's bounds.
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    // A metafile of ours or any other whose records are whole.
     void LoadFromBytes(std::span<const std::uint8_t> bytes) override;
     TBytes SaveToBytes() const override { return recorded_.Bytes; }
-    std::unique_ptr<TGraphic> Clone() const override {
-        return std::make_unique<TiMetaFileGraphic>(recorded_);
-    }
+    std::unique_ptr<TGraphic> Clone() const override;
+    // The drawing at its own size, on white where it draws nothing.
     QImage ToImage() const override;
     std::string DefaultExtension() const override { return "emf"; }
 
 private:
     korvan::plot::TRecordedMetaFile recorded_;
+    int width_ = 0, height_ = 0;
 };

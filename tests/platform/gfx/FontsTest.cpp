@@ -93,3 +93,41 @@ TEST(Fonts, KeptMeasuresMatchFreshFontsAndFollowEveryProperty) {
     EXPECT_EQ(first.Ink, again.Ink);
     EXPECT_EQ(first.Width, again.Width);
 }
+
+// A face of bitmap strikes alone (the stand-in for the old dialog face is
+// drawn from its 13-pixel strike at any size) cannot draw a size far beyond
+// them: a printout or an enlarged label asking for it gets the outline face
+// that stands in for faces not installed, at the size asked. Sizes up to a
+// quarter beyond the strike keep the face.
+TEST(Fonts, ABitmapFaceAskedForFarBeyondItsStrikesDrawsInAnOutlineFace) {
+    struct Case {
+        int height;
+        bool keepsFace;
+    };
+    for (const Case c : {Case{-11, true}, Case{-13, true}, Case{-16, true}, Case{-24, false},
+                         Case{-52, false}, Case{-90, false}}) {
+        SCOPED_TRACE(c.height);
+        TFont font;
+        font.SetName("MS Sans Serif");
+        font.SetHeight(c.height);
+        const QFont built = korvan::gfx::BuildQFont(font);
+        EXPECT_EQ(built.family() == korvan::gfx::SubstituteFace("MS Sans Serif"), c.keepsFace);
+        // The ink of a capital H is about three quarters of the size asked.
+        QImage img = korvan::test::WhiteImage(200, 200);
+        TCanvas canvas(&img);
+        canvas.Brush().SetStyle(bsClear);
+        canvas.Font().Assign(font);
+        canvas.Font().SetColor(clBlack);
+        canvas.TextOut(4, 4, "H");
+        int top = -1, bottom = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+        ASSERT_GE(top, 0);
+        EXPECT_GE(bottom - top + 1, -c.height / 2);
+        EXPECT_LE(bottom - top + 1, -c.height);
+    }
+}

@@ -1,9 +1,11 @@
 // The plot on paper (a PDF standing in for the printer), on the clipboard,
-// as a snapshot and as image files: pages and their range, the plot's state
-// afterwards, toolbars hidden from pictures, file kinds by extension, and
-// the toolbar's output buttons reaching all of them.
+// as a snapshot and as image files: pages and their range, the drawing on
+// the page, the plot's state afterwards, toolbars hidden from pictures,
+// file kinds by extension, and the toolbar's output buttons reaching all of
+// them.
 
 #include "controls/plot/axes/XYAxes.h"
+#include "controls/plot/channels/PlotChannelCustom.h"
 #include "controls/plot/core/MetaFile.h"
 #include "controls/plot/editor/PlotPreviewForm.h"
 #include "controls/plot/master/MasterManager.h"
@@ -13,8 +15,11 @@
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/Printer.h"
 #include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/Color.h"
 #include "platform/gfx/Pictures.h"
 #include "tests/controls/plot/MetaFileRecords.h"
+#include "tests/controls/plot/ScaledPixels.h"
 #include "tests/controls/plot/component/PlotComponentTestSupport.h"
 #include "tests/controls/plot/component/PrintingPlotFixture.h"
 #include "tests/controls/plot/editor/ModalFormSupport.h"
@@ -23,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -56,6 +62,51 @@ TEST_F(PlotPrinting, PrintsTheVisibleRangePageByPageAndRestoresThePlot) {
     EXPECT_EQ(plot->Height(), 200);
     EXPECT_FALSE(plot->UpdateActive());
     EXPECT_FALSE(Printer().Printing());
+}
+
+// On paper the plot is drawn at the printer's resolution, not its screen
+// picture blown up (which repeats each pixel into a block of about the
+// scale's size): the trace's edge steps along its slope column by column,
+// the one-pixel axis line is the scale wide, and the title's smoothed edge
+// pixels stand alone.
+TEST_F(PlotPrinting, PrintsTheDrawingAtThePrintersResolution) {
+    QImage page;
+    plot->OnAfterPrint = [&](TObject*) { page = Printer().Canvas().Image()->copy(); };
+    plot->PrintChart();
+    ASSERT_FALSE(page.isNull());
+    const TPrinter& printer = Printer();
+    const double scale = std::min(
+        (printer.PaperWidthPixels() - (plot->PrintMarginLeft() + plot->PrintMarginRight()) * printer.DpiX()) /
+            300,
+        (printer.PaperHeightPixels() -
+         (plot->PrintMarginTop() + plot->PrintMarginBottom()) * printer.DpiY()) /
+            200);
+    ASSERT_GT(scale, 3);
+    const double left = plot->PrintMarginLeft() * printer.DpiX(),
+                 top = plot->PrintMarginTop() * printer.DpiY();
+    const auto onPage = [&](double x, double y) {
+        return QPoint(int(left + x * scale), int(top + y * scale));
+    };
+    const TRect view = plot->DataViewRect();
+
+    // The trace's first rise, from X 2 to 8: a slope of about 0.6.
+    const QRect rise(onPage(plot->XAxis(0)->PositionToPixels(2), view.Top),
+                     onPage(plot->XAxis(0)->PositionToPixels(8), view.Bottom - 3));
+    const auto trace = korvan::testing::IsColour(korvan::gfx::ToQRgb(plot->Channel(0)->Color()));
+    EXPECT_LE(korvan::testing::LongestFlatEdge(page, rise, trace), 3);
+
+    // The Y axis line, left of the data view, across a row between ticks.
+    const int row = onPage(0, plot->YAxis(0)->PositionToPixels(37.5)).y();
+    int x = onPage(view.Left, 0).x() - 1;
+    const QRgb background = page.pixel(x, row);
+    while (x > 0 && page.pixel(x, row) == background)
+        --x;
+    EXPECT_NEAR(korvan::testing::RunLeftwards(page, x, row, korvan::testing::IsColour(page.pixel(x, row))),
+                scale, 1.0);
+
+    // The title, white on black above the data view.
+    const QRect title(onPage(view.Left, 0), onPage(view.Right, view.Top - 2));
+    EXPECT_GT(korvan::testing::LoneEdgeShare(page, title, qRgb(0, 0, 0), qRgb(255, 255, 255)), 0.05);
 }
 
 TEST_F(PlotPrinting, AFailureInsideIsRaisedAsAPrintingErrorAndLeavesThePlotAsItWas) {
