@@ -156,14 +156,15 @@ void Impl::FillSpanWithBrush(TCanvas& c, int x0, int x1, int y, TPenMode mode) {
 }
 
 void Impl::FillMask(TCanvas& c, const QImage& mask, QPoint origin, TPenMode mode) {
-    for (int my = 0; my < mask.height(); ++my) {
+    const int width = mask.width(), height = mask.height();
+    for (int my = 0; my < height; ++my) {
         const uchar* row = mask.constScanLine(my);
         int mx = 0;
-        while (mx < mask.width()) {
-            while (mx < mask.width() && row[mx] < 128)
+        while (mx < width) {
+            while (mx < width && row[mx] < 128)
                 ++mx;
             const int start = mx;
-            while (mx < mask.width() && row[mx] >= 128)
+            while (mx < width && row[mx] >= 128)
                 ++mx;
             if (mx > start)
                 FillSpanWithBrush(c, origin.x() + start, origin.x() + mx, origin.y() + my, mode);
@@ -173,14 +174,17 @@ void Impl::FillMask(TCanvas& c, const QImage& mask, QPoint origin, TPenMode mode
 
 QImage Impl::PathMask(const QPainterPath& path, QPoint& origin, const QRect& limit) {
     // A pixel beyond the path's bounds on each side; a shape larger than a
-    // mask may be is masked only where it can be drawn. Worked out in
-    // floating point: a shape may reach beyond the int range.
+    // mask may be, or than one worth rendering whole (a shape scaled up
+    // far beyond the image), is masked only where it can be drawn. Worked
+    // out in floating point: a shape may reach beyond the int range.
     constexpr double MaxMaskSide = 1 << 15;
+    constexpr double MaxWholeMaskPixels = 1 << 22;
     QRectF reach = path.boundingRect().adjusted(-1, -1, 2, 2);
     if (!std::isfinite(reach.left()) || !std::isfinite(reach.right()) || !std::isfinite(reach.top()) ||
         !std::isfinite(reach.bottom()))
         return {};
-    if (reach.width() > MaxMaskSide || reach.height() > MaxMaskSide)
+    if (reach.width() > MaxMaskSide || reach.height() > MaxMaskSide ||
+        reach.width() * reach.height() > MaxWholeMaskPixels)
         reach = reach.intersected(QRectF(limit).adjusted(-1, -1, 1, 1));
     const QRect box = reach.toAlignedRect();
     if (box.isEmpty() || box.width() > MaxMaskSide || box.height() > MaxMaskSide)

@@ -103,7 +103,9 @@ public:
         penScale_ = (sx_ + sy_) / 2;
         // Text taller than twice the target is never read, and costs
         // the more the taller it is.
-        maxFontHeight_ = std::clamp(2 * std::max(target.Width(), target.Height()), 16, 4096);
+        const std::int64_t side =
+            std::max(std::int64_t(target.Right) - target.Left, std::int64_t(target.Bottom) - target.Top);
+        maxFontHeight_ = int(std::clamp<std::int64_t>(2 * side, 16, 4096));
     }
     ~Player() { canvas_.RestoreDC(outer_); }
     Player(const Player&) = delete;
@@ -354,20 +356,21 @@ private:
                 Advance(lengths, run, left, length);
                 continue;
             }
-            Advance(lengths, run, left, from * length);
-            double at = from * length;
-            const double end = to * length;
-            while (at < end) {
-                const double step = std::min(left, end - at);
-                if (run % 2 == 0) {
-                    const QPointF p(a.x() + dx * at / length, a.y() + dy * at / length);
-                    const QPointF q(a.x() + dx * (at + step) / length, a.y() + dy * (at + step) / length);
-                    canvas_.Polyline({OnCanvas(p), OnCanvas(q)});
-                }
+            // Laid out from the stretch's start: its length is that of a
+            // line across the clip box, whatever the line's.
+            const double start = from * length, span = (to - from) * length;
+            const auto along = [&](double d) {
+                return QPointF(a.x() + dx * (start + d) / length, a.y() + dy * (start + d) / length);
+            };
+            Advance(lengths, run, left, start);
+            for (double at = 0; at < span;) {
+                const double step = std::min(left, span - at);
+                if (run % 2 == 0)
+                    canvas_.Polyline({OnCanvas(along(at)), OnCanvas(along(at + step))});
                 at += step;
                 Advance(lengths, run, left, step);
             }
-            Advance(lengths, run, left, length - end);
+            Advance(lengths, run, left, length - start - span);
         }
     }
 

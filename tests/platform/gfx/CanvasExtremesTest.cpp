@@ -4,6 +4,7 @@
 // large (the sanitiser builds check the arithmetic).
 
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/CanvasImpl.h"
 #include "tests/platform/gfx/PixelProbe.h"
 #include "tests/support/gui/GuiApplicationEnvironment.h"
 
@@ -13,6 +14,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -170,6 +172,41 @@ TEST(CanvasExtremes, ShapesAndTransfersAcrossTheIntRangeTouchOnlyTheImage) {
         default:
             c.TransparentBlt(x1, y1, x2, y2, src, value(), value(), value(), value(), clBlack);
             break;
+        }
+    }
+}
+
+// A shape many times the image's size (a drawing scaled up onto a page) is
+// masked only where it can be drawn, however far within the mask's side
+// limit its bounds lie, and fills that part as the whole shape would.
+TEST(CanvasExtremes, AShapeFarLargerThanTheImageIsMaskedWhereItCanBeDrawn) {
+    struct Case {
+        QRectF ellipse;
+        QPoint inside, outside; // of the ellipse, both in the image
+    };
+    const QRect limit(0, 0, 40, 30);
+    // Circles of radius 5000 around the image, and with their right or top
+    // edge across its middle.
+    for (const Case& c : {Case{QRectF(-4980, -4985, 10000, 10000), {20, 15}, {-1, -1}},
+                          Case{QRectF(-9980, -4985, 10000, 10000), {10, 15}, {30, 15}},
+                          Case{QRectF(-4980, 15, 10000, 10000), {20, 25}, {20, 5}}}) {
+        SCOPED_TRACE(std::to_string(c.ellipse.left()) + "," + std::to_string(c.ellipse.top()));
+        QPainterPath path;
+        path.addEllipse(c.ellipse);
+        QPoint origin;
+        const QImage mask = TCanvas::Impl::PathMask(path, origin, limit);
+        EXPECT_LE(mask.width(), limit.width() + 3);
+        EXPECT_LE(mask.height(), limit.height() + 3);
+
+        QImage img = Black(40, 30);
+        TCanvas canvas(&img);
+        canvas.Pen().SetStyle(psClear);
+        canvas.Brush().SetColor(clRed);
+        canvas.Ellipse(int(c.ellipse.left()), int(c.ellipse.top()), int(c.ellipse.right()) + 1,
+                       int(c.ellipse.bottom()) + 1);
+        EXPECT_EQ(img.pixel(c.inside), 0xFFFF0000u);
+        if (limit.contains(c.outside)) {
+            EXPECT_EQ(img.pixel(c.outside), 0xFF000000u);
         }
     }
 }
