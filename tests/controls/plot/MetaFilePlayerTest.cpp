@@ -176,22 +176,22 @@ Bytes Drawing(const std::vector<Bytes>& records) {
     return korvan::plot::EncodeMetaFileRecords(kWidth, kHeight, records, 4, "Tester");
 }
 
-// Played at its own size, the drawing is its picture: the player makes the
-// canvas calls the drawing made, with the same tools, at the same points.
-// Nothing is allowed to differ but a few pixels of the curves the canvas
-// draws through a path (an arc's end points are recorded as pixels, which
-// may move its ends by a pixel).
+// Played at its own size, the drawing is its picture pixel for pixel: the
+// player makes the canvas calls the drawing made, with the same tools, at
+// the same points, and nothing this drawing does is lost in its records.
+// (A drawing whose clip has holes would differ there: a clip is recorded
+// as its box.)
 TEST(MetaFilePlayer, PlaysARecordedDrawingAtItsOwnSizeAsItsPicture) {
     const auto recorded = RecordSample();
     const QImage played = Played(recorded.Bytes, kWidth, kHeight, {0, 0, kWidth, kHeight});
-    EXPECT_LE(DifferingPixels(played, recorded.Picture), kWidth * kHeight / 500);
+    EXPECT_EQ(DifferingPixels(played, recorded.Picture), 0);
 
     // Offset in a larger canvas: the same, moved, and nothing outside. (By
     // whole hatch cells: a hatch lies on the device's pixels, as the
     // canvas draws it.)
     const QImage moved =
         Played(recorded.Bytes, kWidth + 40, kHeight + 40, {16, 24, 16 + kWidth, 24 + kHeight});
-    EXPECT_LE(DifferingPixels(moved.copy(16, 24, kWidth, kHeight), recorded.Picture), kWidth * kHeight / 500);
+    EXPECT_EQ(DifferingPixels(moved.copy(16, 24, kWidth, kHeight), recorded.Picture), 0);
     for (const QPoint p : {QPoint(15, 23), QPoint(16 + kWidth, 60), QPoint(100, 24 + kHeight), QPoint(0, 0)})
         EXPECT_EQ(moved.pixel(p) & 0xFFFFFF, 0xFFFFFFu) << p.x() << "," << p.y();
 }
@@ -422,7 +422,7 @@ TEST(MetaFilePlayer, TheMetaFilePictureDrawsItsRecords) {
     loaded.LoadFromBytes(recorded.Bytes);
     EXPECT_EQ(loaded.Width(), kWidth);
     EXPECT_EQ(loaded.Height(), kHeight);
-    EXPECT_LE(DifferingPixels(loaded.ToImage(), recorded.Picture), kWidth * kHeight / 500);
+    EXPECT_EQ(DifferingPixels(loaded.ToImage(), recorded.Picture), 0);
 
     const QImage played = Played(recorded.Bytes, 2 * kWidth, 2 * kHeight, {0, 0, 2 * kWidth, 2 * kHeight});
     const TiMetaFileGraphic made(recorded);
@@ -438,7 +438,7 @@ TEST(MetaFilePlayer, TheMetaFilePictureDrawsItsRecords) {
         own.fill(Qt::white);
         TCanvas ownCanvas(&own);
         ownCanvas.Draw(0, 0, *graphic->Clone());
-        EXPECT_LE(DifferingPixels(own, recorded.Picture), kWidth * kHeight / 500);
+        EXPECT_EQ(DifferingPixels(own, recorded.Picture), 0);
     }
     // A clone draws as its original.
     const std::unique_ptr<TGraphic> clone = loaded.Clone();
