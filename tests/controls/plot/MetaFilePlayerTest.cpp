@@ -268,6 +268,30 @@ TEST(MetaFilePlayer, PlaysARecordedDrawingThreeTimesAsLargeAsTheScaledDrawing) {
               0.05);
 }
 
+// A clip lasts until the region selection with no region resets it; the
+// metafiles this program wrote before carried that reset under the
+// clip-path record's number, and play as they were drawn.
+TEST(MetaFilePlayer, AClipLastsUntilItIsReset) {
+    using namespace korvan::plot;
+    struct Case {
+        const char* what;
+        std::vector<Bytes> reset;
+        bool outsideDrawn;
+    };
+    for (const Case& c :
+         {Case{"no reset", {}, false}, Case{"region selection", {Record(kEmrExtSelectClipRgn, {0, 5})}, true},
+          Case{"as written before", {Record(67, {0, 5})}, true},
+          Case{"a region selection that is no reset", {Record(kEmrExtSelectClipRgn, {0, 1})}, false}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<Bytes> records{Record(kEmrIntersectClipRect, {0, 0, 10, 10})};
+        records.insert(records.end(), c.reset.begin(), c.reset.end());
+        records.push_back(Record(kEmrRectangle, {2, 2, 40, 40}));
+        const QImage played = Played(Drawing(records), kWidth, kHeight, {0, 0, kWidth, kHeight});
+        EXPECT_EQ(played.pixel(2, 5) & 0xFFFFFF, 0u) << "the outline inside the clip";
+        EXPECT_EQ((played.pixel(39, 20) & 0xFFFFFF) == 0, c.outsideDrawn);
+    }
+}
+
 // The recorder's records are those a reader of the format expects: the
 // clip reset is the region selection with no region, and the background a
 // dashed pen draws over is recorded with it.
