@@ -78,11 +78,21 @@ asan-ci:
 	cd build-asan && env $(ASAN_TEST_ENV) GTEST_FILTER='$(ASAN_CI_UI_MAIN_CASES)' \
 		ctest --output-on-failure --no-tests=error -R '^test_ui_main$$'
 
-# ThreadSanitizer run of the test programs that start threads of their own.
+# ThreadSanitizer run of every test program: the links, the simulated unit,
+# the timers and the drawing pool start threads in most of them.
 # Qt is not built for it: its calls into the C library are not watched
 # (ignore_noninstrumented_modules), as Qt hands buffers between the threads
 # of its own drawing pool through synchronisation ThreadSanitizer cannot see.
-TSAN_TESTS := test_platform_sys test_device test_ui_main
+# The case of test_platform_forms that starts a second process through Qt
+# runs in a process of its own: after Qt's uninstrumented code has started a
+# child, the sanitizer no longer sees that thread's locks, and reports races
+# between later accesses that hold one and the same lock.
+TSAN_TESTS := test_platform_text test_platform_sys test_platform_gfx test_platform_forms test_device \
+	test_controls_gdip test_controls_panels test_controls_plot test_ui_curves test_ui_main test_ui_dialogs \
+	test_app test_e2e test_architecture
+TSAN_OWN_PROCESS_CASES := SingleInstance.*
+TSAN_ENV := QT_QPA_PLATFORM=offscreen KORVAN_UNIT_ADDRESS=127.0.0.1 \
+	TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=1:suppressions=$(SANITIZER_DIR)/tsan.supp
 tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 		"-DCMAKE_C_FLAGS=-fsanitize=thread -fno-omit-frame-pointer" \
@@ -90,9 +100,10 @@ tsan: deps
 		-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	@for t in $(TSAN_TESTS); do \
-		QT_QPA_PLATFORM=offscreen KORVAN_UNIT_ADDRESS=127.0.0.1 \
-		TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=1:suppressions=$(SANITIZER_DIR)/tsan.supp \
-			build-tsan/tests/$$t --gtest_brief=1 || exit 1; \
+		env $(TSAN_ENV) build-tsan/tests/$$t --gtest_brief=1 --gtest_filter='-$(TSAN_OWN_PROCESS_CASES)' || exit 1; \
+	done
+	@for c in $(TSAN_OWN_PROCESS_CASES); do \
+		env $(TSAN_ENV) build-tsan/tests/test_platform_forms --gtest_brief=1 --gtest_filter="$$c" || exit 1; \
 	done
 
 # Benchmarks print their figures; build with optimisation.
