@@ -28,12 +28,20 @@ void WriteToMemory(png_structp png, png_bytep in, png_size_t n) {
 
 void Flush(png_structp) {}
 
+// A refused picture is an answer, not a message: the library's own handlers
+// would print a line on the error output for every broken file.
+[[noreturn]] void QuietError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void QuietWarning(png_structp, png_const_charp) {}
+
 } // namespace
 
 QImage DecodePng(ByteView data) {
     if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0)
         return {};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
     if (!png)
         return {};
     png_infop info = png_create_info_struct(png);
@@ -73,7 +81,7 @@ Bytes EncodePng(const QImage& source, int level) {
     const QImage img = source.convertToFormat(QImage::Format_ARGB32);
     const bool alpha = source.hasAlphaChannel();
     Bytes out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
     if (!png)
         return {};
     png_infop info = png_create_info_struct(png);

@@ -74,6 +74,18 @@ TEST(Codecs, DecodersRejectTruncatedInput) {
     EXPECT_TRUE(DecodeIco(ByteView(bmp)).isNull());
 }
 
+TEST(Codecs, ARefusedPictureLeavesTheErrorOutputQuiet) {
+    Bytes png = EncodePng(Sample(4, 4));
+    const Bytes jpg = EncodeJpeg(Sample(8, 8));
+    Bytes badCrc = png;
+    badCrc[29] ^= 0xFF; // inside the header chunk's checksum
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(DecodePng(ByteView(png).first(30)).isNull());
+    EXPECT_TRUE(DecodePng(badCrc).isNull());
+    EXPECT_TRUE(DecodeJpeg(ByteView(jpg).first(jpg.size() / 2)).isNull());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(Codecs, PngKeepsAlphaAtEveryLevel) {
     const QImage img = Sample(5, 3, true);
     const Bytes fast = EncodePng(img, 0), small = EncodePng(img, 9);
