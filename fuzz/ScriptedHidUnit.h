@@ -11,6 +11,7 @@
 // The handles share the unit's state, so a thread that still holds one
 // after the backend has gone (a write let go late) stays safe.
 
+#include "fuzz/FuzzTarget.h"
 #include "platform/sys/hid/HidBackend.h"
 
 #include <algorithm>
@@ -108,18 +109,18 @@ public:
         Changed();
     }
     // A write hangs that has not been let go.
-    bool WriteHangs() const {
+    FUZZ_UNCOVERED bool WriteHangs() const {
         std::lock_guard lock(state_->mutex);
         return state_->hung > 0;
     }
     // A read waits, and has seen every change since: nothing but the
     // script or a cancel wakes it.
-    bool ReaderWaits() const {
+    FUZZ_UNCOVERED bool ReaderWaits() const {
         std::lock_guard lock(state_->mutex);
         return state_->waitingReaders > 0 && state_->readerLooked == state_->changes;
     }
     // The thread that read last (the device layer's read thread).
-    std::thread::id LastReader() const {
+    FUZZ_UNCOVERED std::thread::id LastReader() const {
         std::lock_guard lock(state_->mutex);
         return state_->lastReader;
     }
@@ -277,8 +278,8 @@ private:
         bool Read(std::uint8_t* report, std::size_t length, std::size_t& got) override {
             return ReadTimed(report, length, -1, got) == sys::hid::ReadWait::Report;
         }
-        sys::hid::ReadWait ReadTimed(std::uint8_t* report, std::size_t length, int,
-                                     std::size_t& got) override {
+        FUZZ_UNCOVERED sys::hid::ReadWait ReadTimed(std::uint8_t* report, std::size_t length, int,
+                                                    std::size_t& got) override {
             got = 0;
             if (!reads_) {
                 errno = EBADF;
@@ -318,7 +319,8 @@ private:
             cancelled_ = true;
             Changed(*state_);
         }
-        bool Write(const std::uint8_t* report, std::size_t length, std::size_t& written) override {
+        FUZZ_UNCOVERED bool Write(const std::uint8_t* report, std::size_t length,
+                                  std::size_t& written) override {
             written = 0;
             if (access_ == sys::hid::HidAccess::Identify || access_ == sys::hid::HidAccess::OverlappedRead)
                 return Fail(EBADF);
@@ -334,7 +336,8 @@ private:
                 // The count is cleared by whatever lets the write go.
                 const std::uint64_t release = state_->release;
                 ++state_->hung;
-                state_->changed.wait(lock, [&] { return state_->release != release || !Current(); });
+                state_->changed.wait(
+                    lock, [&]() FUZZ_UNCOVERED { return state_->release != release || !Current(); });
                 return Fail(EIO);
             }
             state_->written.emplace_back(report, report + length);
@@ -344,7 +347,7 @@ private:
 
     private:
         // Under the lock: the handle is on the unit as it is plugged now.
-        bool Current() const { return state_->plugged && state_->deviceId == deviceId_; }
+        FUZZ_UNCOVERED bool Current() const { return state_->plugged && state_->deviceId == deviceId_; }
         bool Alive() const {
             std::lock_guard lock(state_->mutex);
             return Current();

@@ -10,6 +10,7 @@
 // events taken before the wake, the second cannot. A thread that leaves its
 // wait meanwhile is still working.
 
+#include "fuzz/FuzzTarget.h"
 #include "platform/sys/Clock.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace korvan::fuzz {
 
 class SettlingClock final : public sys::ManualClock {
 public:
-    sys::Millis SleepBound(sys::Millis deadline) const override {
+    FUZZ_UNCOVERED sys::Millis SleepBound(sys::Millis deadline) const override {
         {
             std::lock_guard lock(mutex_);
             ++asks_[std::this_thread::get_id()];
@@ -32,7 +33,7 @@ public:
         answered_.notify_all();
         return ManualClock::SleepBound(deadline);
     }
-    void AddWaiter(sys::ClockWaiter& waiter, sys::Millis deadline) override {
+    FUZZ_UNCOVERED void AddWaiter(sys::ClockWaiter& waiter, sys::Millis deadline) override {
         {
             std::lock_guard lock(mutex_);
             const std::thread::id thread = std::this_thread::get_id();
@@ -41,7 +42,7 @@ public:
         }
         ManualClock::AddWaiter(waiter, deadline);
     }
-    void RemoveWaiter(sys::ClockWaiter& waiter) override {
+    FUZZ_UNCOVERED void RemoveWaiter(sys::ClockWaiter& waiter) override {
         ManualClock::RemoveWaiter(waiter);
         {
             std::lock_guard lock(mutex_);
@@ -52,7 +53,7 @@ public:
 
     // The threads (other than the caller) that wait on the clock in their
     // home wait now, some perhaps about to wake; nobody is woken to find out.
-    std::set<std::thread::id> Waiting() const {
+    FUZZ_UNCOVERED std::set<std::thread::id> Waiting() const {
         std::lock_guard lock(mutex_);
         std::set<std::thread::id> threads;
         for (const auto& [waiter, wait] : waits_)
@@ -67,7 +68,7 @@ public:
     // return) is part of its work. Once threads have ended and others begun
     // (their identities may be reused), the homes are learnt again, each
     // thread's wait now taken as its home.
-    void ForgetThreads() {
+    FUZZ_UNCOVERED void ForgetThreads() {
         std::lock_guard lock(mutex_);
         home_.clear();
         for (const auto& [waiter, wait] : waits_)
@@ -76,7 +77,7 @@ public:
 
     // The caller has just done something that may have signalled a waiting
     // thread (run a GUI task, handed in a frame, moved the clock).
-    void Acted() {
+    FUZZ_UNCOVERED void Acted() {
         std::lock_guard lock(mutex_);
         acted_ = serial_;
     }
@@ -86,7 +87,7 @@ public:
     // caller must be the only thread that wakes them without a signal of
     // theirs; it waits for each to answer, which a woken wait does without
     // help from any other thread.
-    std::optional<std::set<std::thread::id>> ThreadsAsleep() {
+    FUZZ_UNCOVERED std::optional<std::set<std::thread::id>> ThreadsAsleep() {
         std::set<std::thread::id> asleep;
         std::set<sys::ClockWaiter*> first;
         for (int round = 0; round < 2; ++round) {
@@ -112,7 +113,7 @@ public:
                 {
                     std::unique_lock lock(mutex_);
                     bool left = false;
-                    answered_.wait(lock, [&, waiter = waiter, &seen = seen] {
+                    answered_.wait(lock, [&, waiter = waiter, &seen = seen]() FUZZ_UNCOVERED {
                         const auto it = waits_.find(waiter);
                         left = it == waits_.end() || it->second.thread != seen.first;
                         return left || asks_[seen.first] > seen.second;
@@ -126,9 +127,11 @@ public:
                     asleep.insert(seen.first);
             }
             // A wait that began or ended between the rounds was working.
-            if (round == 1 && (woken.size() != first.size() ||
-                               !std::all_of(woken.begin(), woken.end(),
-                                            [&](const auto& entry) { return first.count(entry.first) > 0; })))
+            if (round == 1 &&
+                (woken.size() != first.size() ||
+                 !std::all_of(woken.begin(), woken.end(), [&](const auto& entry) FUZZ_UNCOVERED {
+                     return first.count(entry.first) > 0;
+                 })))
                 return std::nullopt;
         }
         return asleep;
@@ -136,7 +139,7 @@ public:
 
 private:
     // Under the lock.
-    bool AtHome(sys::ClockWaiter* waiter, std::thread::id thread) const {
+    FUZZ_UNCOVERED bool AtHome(sys::ClockWaiter* waiter, std::thread::id thread) const {
         const auto home = home_.find(thread);
         return thread != std::this_thread::get_id() && home != home_.end() && home->second == waiter;
     }

@@ -304,16 +304,16 @@ private:
     korvan::LinkId OpenLinkId() const { return core_.UsbLink ? core_.UsbLink->GetLinkId() : 0; }
 
     // A read thread of a checked-out device runs.
-    bool Reading() const {
+    FUZZ_UNCOVERED bool Reading() const {
         const auto& devices = core_.HidCtl->Devices();
         return std::any_of(devices.begin(), devices.end(),
-                           [](const TJvHidDevice* d) { return d->ThreadRunning(); });
+                           [](const TJvHidDevice* d) FUZZ_UNCOVERED { return d->ThreadRunning(); });
     }
 
     // Pumps the GUI thread until the link's thread and the device's read
     // thread sleep with nothing to do. A hung write belongs to the link it
     // began on: it is let go once that link has gone.
-    void Settle() {
+    FUZZ_UNCOVERED void Settle() {
         clock_.Acted();
         for (;;) {
             while (gui_.RunPending() > 0)
@@ -334,7 +334,7 @@ private:
         }
     }
 
-    bool Quiet() {
+    FUZZ_UNCOVERED bool Quiet() {
         if (gui_.PendingTasks() > 0)
             return false;
         const bool reading = Reading();
@@ -342,11 +342,12 @@ private:
         const std::thread::id reader = unit_.LastReader();
         // The read thread waits in a read, or sleeps out a read error; the
         // link's thread waits for its next event, or for a write that hangs.
-        auto quiet = [&](const std::set<std::thread::id>& asleep) {
+        auto quiet = [&](const std::set<std::thread::id>& asleep) FUZZ_UNCOVERED {
             const bool readerQuiet = !reading || unit_.ReaderWaits() || asleep.count(reader) > 0;
-            const bool linkQuiet = !linkRuns || unit_.WriteHangs() ||
-                                   std::any_of(asleep.begin(), asleep.end(),
-                                               [&](std::thread::id id) { return !reading || id != reader; });
+            const bool linkQuiet =
+                !linkRuns || unit_.WriteHangs() ||
+                std::any_of(asleep.begin(), asleep.end(),
+                            [&](std::thread::id id) FUZZ_UNCOVERED { return !reading || id != reader; });
             return readerQuiet && linkQuiet;
         };
         // A first look without waking anyone, then the sure one.
