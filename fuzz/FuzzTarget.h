@@ -17,6 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 // Optional: set-up run once before the first input.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 
+// Marks harness code whose paths follow the timing of threads, not the
+// input (waiting for them to come to rest): libFuzzer is not shown its
+// edges, which would make an input look new only because it ran slower.
+#if defined(__clang__)
+#define FUZZ_UNCOVERED __attribute__((no_sanitize("coverage")))
+#else
+#define FUZZ_UNCOVERED
+#endif
+
 #define FuzzCheck(condition)                                                                                 \
     do {                                                                                                     \
         if (!(condition)) {                                                                                  \

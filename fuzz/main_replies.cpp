@@ -1,18 +1,37 @@
 // The main window's reply handling through its connection core, headless:
 // the input is a script of steps, each a unit reply (built as the unit
-// frames it, or raw bytes through the frame assembler), a move of the
-// clock that fires the due timers, a link event (a status of the link, the
-// level poll started or stopped) or a job the windows start (recall,
-// store, factory reset, unit upload and download, channel copy). Whatever
-// the replies, the connect sequence, the page reads with their retries and
-// the acknowledgement table keep their state in range: the rows shown fit
-// their 14 name bytes and the progress never leaves the longest job's
-// steps.
+// frames it, or raw bytes), a move of the clock that fires the due timers,
+// a link event (a status of the link, the level poll started or stopped),
+// a job the windows start (recall, store, factory reset, unit upload and
+// download, channel copy) or something done to the unit on USB: connected
+// to (plugged in, the link opened through it), pulled out, a read that
+// fails, a write that fails or hangs until the script lets it go, the link
+// closed by the user. With the link open the replies reach the core as the
+// unit's input reports, through the device layer's read thread and the
+// link's own thread; without one they are handed to the core directly.
+//
+// The threads are driven, not raced: after each step the script pumps the
+// GUI thread until every thread of the link and the device sleeps with
+// nothing left to do (SettlingClock, ScriptedHidUnit), and time moves only
+// by the script's clock steps, so an input plays the same way every time.
+//
+// Whatever the replies, the connect sequence, the page reads with their
+// retries and the acknowledgement table keep their state in range: the
+// rows shown fit their 14 name bytes and the progress never leaves the
+// longest job's steps. Every report written to the unit holds one whole
+// frame; a link reported broken leaves no job running, no progress shown
+// and the main window enabled; a link whose unit was pulled out is closed
+// once the broken-link delay has passed; and every link opened is closed
+// exactly once by the time the window closes.
 
+#include "device/link/UsbReports.h"
 #include "device/protocol/CommandCodes.h"
 #include "device/protocol/Frame.h"
+#include "device/protocol/LCmd.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/ScratchFolder.h"
+#include "fuzz/ScriptedHidUnit.h"
+#include "fuzz/SettlingClock.h"
 #include "platform/sys/FakeGuiLoop.h"
 #include "platform/sys/SerialPortDirectory.h"
 #include "platform/text/AnsiText.h"
@@ -23,25 +42,15 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
-namespace hid = korvan::sys::hid;
+using korvan::fuzz::ScriptedHidUnit;
 
 namespace {
-
-// A system without HID devices.
-class NoHidBackend final : public hid::HidBackend {
-public:
-    bool Available() override { return true; }
-    std::optional<std::vector<hid::HidInterfaceInfo>> EnumerateInterfaces() override {
-        return std::vector<hid::HidInterfaceInfo>{};
-    }
-    std::unique_ptr<hid::HidHandle> Open(const std::string&, hid::HidAccess) override { return nullptr; }
-    std::unique_ptr<hid::HidMonitor> StartMonitor(std::function<void()>) override { return nullptr; }
-    std::string Version() override { return {}; }
-};
 
 // The windows as the core sees them: quiet, the unit file saved into the
 // fuzzer's folder, and the promises of what is shown checked.
@@ -53,9 +62,9 @@ public:
     }
     void SetProgressPosition(int position) override { FuzzCheck(position >= 0 && position <= kMostSteps); }
     void FillProgress() override {}
-    void ShowProgressModal() override {}
-    void ShowProgress() override {}
-    void CloseProgress() override {}
+    void ShowProgressModal() override { progressShown_ = true; }
+    void ShowProgress() override { progressShown_ = true; }
+    void CloseProgress() override { progressShown_ = false; }
     void ShowInformation(const std::string&) override {}
     void ShowMessage(const std::string&) override {}
     void ShowUnlockPrompt() override {}
@@ -63,7 +72,16 @@ public:
     bool IsScanDialogVisible() const override { return true; }
     bool IsScanConnected() const override { return scanConnected_; }
     void ScanResult(std::uint8_t value) override { scanConnected_ = value == 1; }
-    void ReportLinkBroken() override { scanConnected_ = false; }
+    // A broken link is reported once it is closed, with the job it ran
+    // ended: no progress left up, the main window enabled.
+    void ReportLinkBroken() override {
+        scanConnected_ = false;
+        if (core_ != nullptr) {
+            FuzzCheck(!core_->IsLinkOpen());
+            FuzzCheck(core_->JobState == JobIdle && core_->FileLoadState == 0);
+        }
+        FuzzCheck(!progressShown_ && mainWindowEnabled_);
+    }
     void HideScanDialog() override {}
     void ShowScanDialogModal() override {}
     void SetScanPosition(int) override {}
@@ -71,7 +89,7 @@ public:
     void ShowOnLine(const std::string&, const std::string&, const std::string&) override {}
     void ShowOffLine(const std::string&, const std::string&, const std::string&) override {}
     void EnableConnectButton() override {}
-    void SetMainWindowEnabled(bool) override {}
+    void SetMainWindowEnabled(bool enabled) override { mainWindowEnabled_ = enabled; }
     void ShowUnitId(const std::string&) override {}
     void SetStatusText(const std::string& text) override { status_ = text; }
     std::string StatusText() const override { return status_; }
@@ -97,6 +115,8 @@ public:
     bool IsMonitorVisible() const override { return false; }
     void AddMonitorLine(const std::string&) override {}
 
+    void Watch(const TfmMainConnection& core) { core_ = &core; }
+
 private:
     static void CheckName(const std::string& name) {
         FuzzCheck(korvan::text::ToAnsiBuffer(name).size() <= 14);
@@ -104,7 +124,29 @@ private:
 
     static constexpr int kMostSteps = 29;
     bool scanConnected_ = false;
+    bool progressShown_ = false;
+    bool mainWindowEnabled_ = true;
     std::string status_;
+    const TfmMainConnection* core_ = nullptr;
+};
+
+// The core with the USB links it opens and closes counted: each is closed
+// once, and the links' threads stop before this object's parts go.
+class CountingConnection final : public TfmMainConnection {
+public:
+    using TfmMainConnection::TfmMainConnection;
+    ~CountingConnection() override { FreeLinksOnClose(); }
+    CountingConnection(const CountingConnection&) = delete;
+    CountingConnection& operator=(const CountingConnection&) = delete;
+
+    std::set<korvan::LinkId> opened, closed;
+
+protected:
+    void FreeLink(korvan::LinkKind kind) override {
+        if (kind == korvan::LinkKind::Usb && UsbLink)
+            FuzzCheck(closed.insert(UsbLink->GetLinkId()).second);
+        TfmMainConnection::FreeLink(kind);
+    }
 };
 
 // A reply as the unit frames it: 10 02, ID, 0, length, code, payload,
@@ -179,29 +221,6 @@ void StartJob(TfmMainConnection& core, Script& script) {
     }
 }
 
-// What reaches the core from the link beside replies: a status of the link
-// open now (none is open here, which the core's check takes as link 0) or
-// of another, so that a link lost during a job ends it; and the level
-// poll, whose timer then ticks as time passes.
-void LinkEvent(TfmMainConnection& core, Script& script) {
-    const std::uint8_t what = script.Byte(), argument = script.Byte();
-    switch (what % 4) {
-    case 0:
-        core.StartLevelPoll();
-        break;
-    case 1:
-        core.StopLevelPoll(what & 0x80 ? TfmMainConnection::Meters::Clear : TfmMainConnection::Meters::Keep);
-        break;
-    default: {
-        constexpr LinkStatus kCodes[] = {LinkTimeout, LinkCommError, LinkStopTimeout, LinkWaitFailed,
-                                         LinkFrameTooLong};
-        const korvan::LinkId link = what % 4 == 2 ? 0 : korvan::NextLinkId();
-        core.OnLinkStatus({link, kCodes[what / 4 % std::size(kCodes)], argument});
-        break;
-    }
-    }
-}
-
 // A unit file with every third slot used, for the download job.
 void WriteDownloadFile() {
     class FileHost final : public korvan::UnitHost {
@@ -234,6 +253,237 @@ void WriteDownloadFile() {
     FuzzCheck(model.SaveUnitFile());
 }
 
+// The core on a driven GUI loop and clock, with the unit on USB behind the
+// scripted HID backend, and the steps of the script.
+class Rig {
+public:
+    Rig() {
+        view_.Watch(core_);
+        ports_.SetSystemPortsHidden(true);
+        Settle();
+    }
+    ~Rig() {
+        core_.FreeLinksOnClose();
+        FuzzCheck(std::includes(core_.closed.begin(), core_.closed.end(), core_.opened.begin(),
+                                core_.opened.end()));
+    }
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+
+    void Step(Script& script) {
+        const std::uint8_t step = script.Byte();
+        switch (step % 9) {
+        case 0:
+        case 1:
+        case 2: { // a reply from the unit, mostly to its own ID
+            const std::uint8_t code = script.Byte();
+            const std::uint8_t id = step & 0x80 ? script.Byte() : core_.GetUnitId();
+            const auto payload = script.Bytes(std::min<std::size_t>(script.Byte(), 254));
+            Receive(UnitReply(id, code, payload));
+            break;
+        }
+        case 3: // received bytes as they come off the link
+            ReceiveRaw(script.Bytes(script.Byte()));
+            break;
+        case 4: // time passes: the timers and time-outs that fall due run
+            MoveClock(korvan::sys::Millis(script.Byte()) * 20);
+            break;
+        case 8: // the link reports an event, the level poll starts or stops, or the unit is handled
+            LinkEvent(script);
+            break;
+        default:
+            StartJob(core_, script);
+            break;
+        }
+        Settle();
+        Check();
+    }
+
+private:
+    bool LinkRuns() const { return core_.UsbLink && core_.UsbLink->IsOpen(); }
+    korvan::LinkId OpenLinkId() const { return core_.UsbLink ? core_.UsbLink->GetLinkId() : 0; }
+
+    // A read thread of a checked-out device runs.
+    FUZZ_UNCOVERED bool Reading() const {
+        const auto& devices = core_.HidCtl->Devices();
+        return std::any_of(devices.begin(), devices.end(),
+                           [](const TJvHidDevice* d) FUZZ_UNCOVERED { return d->ThreadRunning(); });
+    }
+
+    // Pumps the GUI thread until the link's thread and the device's read
+    // thread sleep with nothing to do. A hung write belongs to the link it
+    // began on: it is let go once that link has gone.
+    FUZZ_UNCOVERED void Settle() {
+        clock_.Acted();
+        for (;;) {
+            while (gui_.RunPending() > 0)
+                clock_.Acted();
+            if (OpenLinkId() != hangLink_) {
+                unit_.LetWritesGo();
+                hangLink_ = OpenLinkId();
+            }
+            // Threads ended and began: the clock learns their waits anew.
+            const std::pair threads{OpenLinkId(), Reading()};
+            if (threads != threads_) {
+                clock_.ForgetThreads();
+                threads_ = threads;
+            }
+            if (Quiet())
+                return;
+            std::this_thread::yield();
+        }
+    }
+
+    FUZZ_UNCOVERED bool Quiet() {
+        if (gui_.PendingTasks() > 0)
+            return false;
+        const bool reading = Reading();
+        const bool linkRuns = LinkRuns();
+        const std::thread::id reader = unit_.LastReader();
+        // The read thread waits in a read, or sleeps out a read error; the
+        // link's thread waits for its next event, or for a write that hangs.
+        auto quiet = [&](const std::set<std::thread::id>& asleep) FUZZ_UNCOVERED {
+            const bool readerQuiet = !reading || unit_.ReaderWaits() || asleep.count(reader) > 0;
+            const bool linkQuiet =
+                !linkRuns || unit_.WriteHangs() ||
+                std::any_of(asleep.begin(), asleep.end(),
+                            [&](std::thread::id id) FUZZ_UNCOVERED { return !reading || id != reader; });
+            return readerQuiet && linkQuiet;
+        };
+        // A first look without waking anyone, then the sure one.
+        if (!quiet(clock_.Waiting()))
+            return false;
+        const auto asleep = clock_.ThreadsAsleep();
+        return asleep && gui_.PendingTasks() == 0 && quiet(*asleep);
+    }
+
+    void Receive(const std::vector<std::uint8_t>& frame) {
+        if (core_.UsbLink)
+            unit_.SendInputReport(frame);
+        else
+            core_.OnFrameReceived(frame);
+    }
+
+    void ReceiveRaw(std::span<const std::uint8_t> bytes) {
+        constexpr std::size_t kData = ScriptedHidUnit::kReportLength - 1;
+        if (core_.UsbLink) {
+            for (std::size_t at = 0; at < bytes.size(); at += kData)
+                unit_.SendInputReport(bytes.subspan(at, std::min(kData, bytes.size() - at)));
+            return;
+        }
+        for (std::uint8_t b : bytes)
+            if (auto frame = assembler_.Push(b))
+                core_.OnFrameReceived(*frame);
+    }
+
+    // A write that hangs ends before time moves on: the link's wait for it
+    // is measured partly in real time, which a script does not drive.
+    void MoveClock(korvan::sys::Millis ms) {
+        unit_.LetWritesGo();
+        Settle();
+        clock_.Advance(ms);
+    }
+
+    // What reaches the core from the link beside replies: a status of the
+    // link open now (of link 0 while none is), which ends a job; the level
+    // poll, whose timer then ticks as time passes; and what the user does
+    // to the unit on USB.
+    void LinkEvent(Script& script) {
+        const std::uint8_t what = script.Byte(), argument = script.Byte();
+        switch (what % 4) {
+        case 0:
+            core_.StartLevelPoll();
+            break;
+        case 1:
+            core_.StopLevelPoll(what & 0x80 ? TfmMainConnection::Meters::Clear
+                                            : TfmMainConnection::Meters::Keep);
+            break;
+        case 2: {
+            constexpr LinkStatus kCodes[] = {LinkTimeout, LinkCommError, LinkStopTimeout, LinkWaitFailed,
+                                             LinkFrameTooLong};
+            core_.OnLinkStatus({OpenLinkId(), kCodes[what / 4 % std::size(kCodes)], argument});
+            break;
+        }
+        default:
+            UnitEvent(what / 4 % 8);
+            break;
+        }
+    }
+
+    void UnitEvent(int what) {
+        switch (what) {
+        case 0: // connect: the unit plugged in and found, the link opened through it
+            unit_.Plug();
+            Settle();
+            core_.OpenUsbLink();
+            if (core_.UsbLink)
+                core_.opened.insert(core_.UsbLink->GetLinkId());
+            break;
+        case 1: { // the unit is pulled out
+            const bool wasIn = unit_.Plugged();
+            unit_.Unplug();
+            Settle();
+            if (wasIn && core_.UsbLink) {
+                pulledLink_ = core_.UsbLink->GetLinkId();
+                pulledAt_ = clock_.NowMs();
+            }
+            break;
+        }
+        case 2:
+            unit_.Plug();
+            break;
+        case 3:
+            unit_.FailNextRead();
+            break;
+        case 4:
+            unit_.SetNextWriteFate(ScriptedHidUnit::WriteFate::Fails);
+            break;
+        case 5:
+            unit_.SetNextWriteFate(ScriptedHidUnit::WriteFate::Hangs);
+            break;
+        case 6:
+            unit_.LetWritesGo();
+            break;
+        default: // the user closes the link
+            core_.CloseLink();
+            break;
+        }
+    }
+
+    void Check() {
+        FuzzCheck(core_.UnitId >= 1 && core_.UnitId <= 254);
+        // Every output report holds one whole frame after report ID 0.
+        for (const auto& report : unit_.TakeWrittenReports()) {
+            FuzzCheck(report.size() == ScriptedHidUnit::kReportLength && report[0] == korvan::UsbReportId);
+            const std::size_t length = std::size_t(report[5]) + korvan::FrameOverhead;
+            FuzzCheck(1 + length <= report.size());
+            FuzzCheck(LCmd(std::vector<std::uint8_t>(report.begin() + 1,
+                                                     report.begin() + 1 + std::ptrdiff_t(length)))
+                          .IsValid());
+        }
+        // The link whose unit was pulled out does not outlive the delay
+        // after which the core reports it broken.
+        if (pulledLink_ != 0 && clock_.NowMs() >= pulledAt_ + kLinkBrokenMs) {
+            FuzzCheck(OpenLinkId() != pulledLink_);
+            pulledLink_ = 0;
+        }
+    }
+
+    static constexpr korvan::sys::Millis kLinkBrokenMs = 300;
+
+    korvan::fuzz::SettlingClock clock_;
+    korvan::sys::FakeGuiLoop gui_{clock_};
+    korvan::sys::SerialPortDirectory ports_{"", "", false};
+    ScriptedHidUnit unit_;
+    CheckingView view_;
+    CountingConnection core_{view_, korvan::ConnectionServices{gui_, clock_, ports_, unit_}};
+    FrameAssembler assembler_{AssemblerKind::UsbNet};
+    korvan::LinkId hangLink_ = 0;
+    std::pair<korvan::LinkId, bool> threads_{0, false};
+    korvan::LinkId pulledLink_ = 0;
+    korvan::sys::Millis pulledAt_ = 0;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -244,47 +494,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    korvan::sys::ManualClock clock;
-    korvan::sys::FakeGuiLoop gui(clock);
-    korvan::sys::SerialPortDirectory ports("", "", false);
-    ports.SetSystemPortsHidden(true);
-    NoHidBackend backend;
-    CheckingView view;
-    TfmMainConnection core(view, korvan::ConnectionServices{gui, clock, ports, backend});
-    gui.RunPending();
-
-    FrameAssembler assembler(AssemblerKind::UsbNet);
+    Rig rig;
     Script script(data, size);
-    while (script.More()) {
-        const std::uint8_t step = script.Byte();
-        switch (step % 9) {
-        case 0:
-        case 1:
-        case 2: { // a reply from the unit, mostly to its own ID
-            const std::uint8_t code = script.Byte();
-            const std::uint8_t id = step & 0x80 ? script.Byte() : core.GetUnitId();
-            const auto payload = script.Bytes(std::min<std::size_t>(script.Byte(), 254));
-            core.OnFrameReceived(UnitReply(id, code, payload));
-            break;
-        }
-        case 3: // received bytes as they come off the link
-            for (std::uint8_t b : script.Bytes(script.Byte()))
-                if (auto frame = assembler.Push(b))
-                    core.OnFrameReceived(*frame);
-            break;
-        case 4: // time passes: the timers that fall due run
-            clock.Advance(korvan::sys::Millis(script.Byte()) * 20);
-            gui.RunPending();
-            break;
-        case 8: // the link reports an event, or the level poll starts or stops
-            LinkEvent(core, script);
-            break;
-        default:
-            StartJob(core, script);
-            break;
-        }
-        FuzzCheck(core.UnitId >= 1 && core.UnitId <= 254);
-    }
-    core.FreeLinksOnClose();
+    while (script.More())
+        rig.Step(script);
     return 0;
 }

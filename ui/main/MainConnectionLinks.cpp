@@ -86,6 +86,11 @@ void TfmMainConnection::OpenNetLink() {
 }
 
 void TfmMainConnection::FreeLink(korvan::LinkKind kind) {
+    // A broken-link report still waiting (a unit pulled out, one answering
+    // wrongly) concerns the link open when it was started: once that link
+    // is gone, it must not close the next one, a scan candidate say.
+    if (HasLink(kind))
+        tmLinkBroken.SetEnabled(false);
     // The field is cleared only once the link has closed: its I/O thread
     // may still be writing through this window until then.
     switch (kind) {

@@ -123,6 +123,40 @@ TEST_F(ConnectionTest, UnpluggingTheUsbUnitEndsTheSessionAndReportsTheBrokenLink
     EXPECT_TRUE(view.Has("ClearMeters"));
 }
 
+// A unit pulled out while the scan tries it leaves a broken-link report
+// waiting for that candidate; the scan meanwhile gives the candidate up and
+// tries the next way (the network, or the unit plugged in again). The
+// report concerned the candidate that went: the link open now stays open.
+TEST_F(ConnectionTest, ABrokenLinkReportForALinkThatWentLeavesTheNextLinkOpen) {
+    for (LinkKind next : {LinkKind::Net, LinkKind::Usb}) {
+        SCOPED_TRACE(KindName(next));
+        view.events.clear();
+        SimUnit nextUnit;
+        SimFaults silent;
+        silent.silent = true;
+        unit.SetFaults(silent);
+        ASSERT_TRUE(OpenTo(LinkKind::Usb));
+        ASSERT_TRUE(RunUntilReceived(unit, 1));
+        behind->Unplug();
+        ASSERT_TRUE(gui.RunUntil([&] { return !core->HasUsbDevice(); }));
+        ASSERT_TRUE(core->tmLinkBroken.Enabled());
+
+        core->CloseLink();
+        UnitBehind nextBehind(next, nextUnit, backend, ports);
+        ASSERT_TRUE(nextBehind.Open(*core, gui));
+        ASSERT_TRUE(RunUntilReceived(nextUnit, 1));
+        Advance(300);
+        EXPECT_TRUE(core->IsLinkOpen());
+        EXPECT_FALSE(view.Has("ReportLinkBroken"));
+        EXPECT_FALSE(view.Has("ShowScanDialogModal"));
+        core->CloseLink();
+        nextBehind.Unplug();
+        ASSERT_TRUE(gui.RunUntil([&] { return !core->HasUsbDevice(); }));
+        behind.reset();
+        unit.ClearReceived();
+    }
+}
+
 } // namespace
 
 // The same in the middle of a transfer: the job ends with its progress
