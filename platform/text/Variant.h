@@ -5,7 +5,8 @@
 //
 // The kind belongs to the value: 1, 1.0, True and '1' are four different
 // values, and none of them equals another, so that a value stored and read
-// back is known to be the same value of the same kind.
+// back is known to be the same value of the same kind. Floats compare as
+// doubles do (a NaN equals nothing).
 
 #include <concepts>
 #include <cstdint>
@@ -21,9 +22,9 @@ public:
     TVariant() = default;
     // Any integer whose every value fits 64 signed bits.
     template <std::integral I>
-        requires(!std::same_as<I, bool> && !std::same_as<I, char> &&
-                 (std::signed_integral<I> || sizeof(I) < sizeof(std::int64_t)))
-    TVariant(I value) : value_(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(value)) {}
+    requires(!std::same_as<I, bool> && !std::same_as<I, char> &&
+             (std::signed_integral<I> || sizeof(I) < sizeof(std::int64_t))) TVariant(I value)
+        : value_(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(value)) {}
     TVariant(double value) : value_(std::in_place_type<double>, value) {}
     TVariant(bool value) : value_(std::in_place_type<bool>, value) {}
     TVariant(std::string value) : value_(std::in_place_type<std::string>, std::move(value)) {}

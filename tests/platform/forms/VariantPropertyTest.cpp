@@ -47,7 +47,8 @@ TEST(VariantProperty, IsPublishedAsAVariantAndTakesAnyKind) {
     EXPECT_TRUE(prop->HasGetter());
     EXPECT_TRUE(prop->HasSetter());
     EXPECT_TRUE(GetVariantProp(ref, *prop).IsEmpty());
-    for (const TVariant& value : {TVariant(5), TVariant(0.5), TVariant(true), TVariant("five"), TVariant::Null()}) {
+    for (const TVariant& value :
+         {TVariant(5), TVariant(0.5), TVariant(true), TVariant("five"), TVariant::Null()}) {
         SetVariantProp(ref, *prop, value);
         EXPECT_EQ(holder.Value(), value) << value.Text();
         EXPECT_EQ(GetVariantProp(ref, *prop), value) << value.Text();
@@ -82,7 +83,8 @@ TEST(VariantProperty, AStoredFormKeepsTheValueAndItsKind) {
         source.SetName("Holder");
         source.SetValue(c.value);
         const std::string text = korvan::forms::WriteComponentText(&source);
-        EXPECT_EQ(text, std::string("object Holder: TVariantHolder\r\n") + (c.line ? c.line : "") + "end\r\n");
+        EXPECT_EQ(text,
+                  std::string("object Holder: TVariantHolder\r\n") + (c.line ? c.line : "") + "end\r\n");
 
         // Through the text, and straight from the stream the writer made.
         TVariantHolder fromText(nullptr);
@@ -119,7 +121,8 @@ TEST(VariantProperty, ReadingTakesValueKindsOnly) {
         {"<>", false, {}},
     };
     for (const Case& c : cases) {
-        const std::string text = std::string("object Holder: TVariantHolder\n  Value = ") + c.value + "\nend\n";
+        const std::string text =
+            std::string("object Holder: TVariantHolder\n  Value = ") + c.value + "\nend\n";
         TVariantHolder holder(nullptr);
         if (c.read) {
             korvan::forms::ReadComponentText(text, &holder);

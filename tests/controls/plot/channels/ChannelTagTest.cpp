@@ -20,8 +20,10 @@ using korvan::testing::ScratchDir;
 
 // One value of every kind a user may give, null included.
 const TVariant kTags[] = {
-    TVariant(42),      TVariant(std::int64_t{1} << 40), TVariant(-2.5),    TVariant(3.0),
-    TVariant(true),    TVariant(false),                 TVariant("seven"), TVariant("42"),
+    TVariant(42),      TVariant(std::int64_t{1} << 40),
+    TVariant(-2.5),    TVariant(3.0),
+    TVariant(true),    TVariant(false),
+    TVariant("seven"), TVariant("42"),
     TVariant::Null(),
 };
 
