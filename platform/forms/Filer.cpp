@@ -136,6 +136,15 @@ void TWriter::WriteProperty(const ObjectRef& object, const TPropInfo& prop) {
         WriteString(v);
         return;
     }
+    if (prop.Kind == tkVariant) {
+        // Empty is every variant's default.
+        const TVariant v = GetVariantProp(object, prop);
+        if (v.IsEmpty())
+            return;
+        WritePropName(prop.Name);
+        WriteVariant(v);
+        return;
+    }
     if (prop.Kind == tkMethod) {
         WriteMethodProperty(object, prop);
         return;
@@ -246,6 +255,28 @@ void TWriter::WriteBinary(const std::vector<std::uint8_t>& bytes) {
     FormToken t = ValueToken(vaBinary);
     t.bytes = bytes;
     out_.push_back(t);
+}
+
+void TWriter::WriteVariant(const TVariant& value) {
+    switch (value.Type()) {
+    case TVariant::Kind::Empty:
+        throw EWriteError("An empty variant has no value to write");
+    case TVariant::Kind::Null:
+        WriteValue(vaNull);
+        break;
+    case TVariant::Kind::Integer:
+        WriteInteger(value.Integer());
+        break;
+    case TVariant::Kind::Float:
+        WriteFloat(value.Float());
+        break;
+    case TVariant::Kind::Boolean:
+        WriteBoolean(value.Boolean());
+        break;
+    case TVariant::Kind::String:
+        WriteString(value.String());
+        break;
+    }
 }
 
 void TWriter::WriteSet(const std::vector<std::string>& elements) {
@@ -393,6 +424,41 @@ std::vector<std::uint8_t> TReader::ReadBinary() {
     if (t.kind != FormToken::Kind::Value || t.type != vaBinary)
         Invalid();
     return t.bytes;
+}
+
+TVariant TReader::ReadVariant() {
+    const FormToken& t = Take();
+    if (t.kind != FormToken::Kind::Value)
+        Invalid();
+    if (IsIntType(t.type))
+        return TVariant(t.integer);
+    if (IsFloatType(t.type))
+        return TVariant(t.number);
+    if (IsStringType(t.type))
+        return TVariant(t.text);
+    switch (t.type) {
+    case vaFalse:
+    case vaTrue:
+        return TVariant(t.type == vaTrue);
+    case vaNil:
+    case vaNull:
+        return TVariant::Null();
+    case vaIdent:
+        // The text form writes a null as the word Null, and floats that
+        // have no digits as words.
+        if (SameText(t.text, "Null"))
+            return TVariant::Null();
+        if (SameText(t.text, "INF"))
+            return TVariant(std::numeric_limits<double>::infinity());
+        if (SameText(t.text, "-INF"))
+            return TVariant(-std::numeric_limits<double>::infinity());
+        if (SameText(t.text, "NAN"))
+            return TVariant(std::numeric_limits<double>::quiet_NaN());
+        break;
+    default:
+        break;
+    }
+    Invalid();
 }
 
 void TReader::SkipValue() {
@@ -617,6 +683,8 @@ void TReader::ReadPropValue(const ObjectRef& object, const TPropInfo& prop) {
         } else {
             Invalid();
         }
+    } else if (prop.Kind == tkVariant) {
+        SetVariantProp(object, prop, ReadVariant());
     } else if (prop.Kind == tkMethod) {
         ReadMethodValue(object, prop);
     } else {

@@ -104,6 +104,10 @@ public:
     void WriteBoolean(bool value);
     void WriteBinary(const std::vector<std::uint8_t>& bytes);
     void WriteSet(const std::vector<std::string>& elements);
+    // A variant as the value of its kind: an integer, a float, a string,
+    // True or False, or Null. An empty variant has no value to write: its
+    // property is left out instead.
+    void WriteVariant(const TVariant& value);
 
 private:
     void WriteObjectProperties(const ObjectRef& object, TPersistent* persistent);
@@ -151,6 +155,9 @@ public:
     std::string ReadIdent();
     bool ReadBoolean();
     std::vector<std::uint8_t> ReadBinary();
+    // The value's own kind: integers, floats (INF, -INF and NAN too),
+    // strings, True and False; nil and Null read as a null variant.
+    TVariant ReadVariant();
     void SkipValue();
 
 private:

@@ -199,6 +199,18 @@ void SetStrProp(const ObjectRef& object, const TPropInfo& prop, const std::strin
     prop.SetStr(object.Ptr, value);
 }
 
+TVariant GetVariantProp(const ObjectRef& object, const TPropInfo& prop) {
+    if (!prop.GetVariant)
+        NoAccess(prop);
+    return prop.GetVariant(object.Ptr);
+}
+
+void SetVariantProp(const ObjectRef& object, const TPropInfo& prop, const TVariant& value) {
+    if (!prop.SetVariant)
+        NoAccess(prop);
+    prop.SetVariant(object.Ptr, value);
+}
+
 ObjectRef GetObjectProp(const ObjectRef& object, const TPropInfo& prop) {
     if (!prop.GetObj)
         NoAccess(prop);

@@ -23,6 +23,7 @@
 // and specialises korvan::forms::ForeignClassInfo for itself.
 
 #include "platform/forms/Method.h"
+#include "platform/text/Variant.h"
 
 #include <any>
 #include <cstdint>
@@ -86,6 +87,8 @@ struct TPropInfo {
     std::function<void(void*, double)> SetFloat;
     std::function<std::string(void*)> GetStr;
     std::function<void(void*, const std::string&)> SetStr;
+    std::function<TVariant(void*)> GetVariant;
+    std::function<void(void*, const TVariant&)> SetVariant;
     std::function<ObjectRef(void*)> GetObj;
     std::function<void(void*, TObject*)> SetObj; // component references
     // Events (tkMethod): the handler as a std::any holding the event's own
@@ -95,8 +98,8 @@ struct TPropInfo {
     std::function<bool(void*, const std::any&)> SetMethod;
     std::function<bool(void*)> Stored; // none: always stored
 
-    bool HasGetter() const { return GetOrd || GetFloat || GetStr || GetObj || GetMethod; }
-    bool HasSetter() const { return SetOrd || SetFloat || SetStr || SetObj || SetMethod; }
+    bool HasGetter() const { return GetOrd || GetFloat || GetStr || GetVariant || GetObj || GetMethod; }
+    bool HasSetter() const { return SetOrd || SetFloat || SetStr || SetVariant || SetObj || SetMethod; }
     bool IsStored(void* instance) const { return !Stored || Stored(instance); }
 };
 
@@ -154,6 +157,8 @@ double GetFloatProp(const ObjectRef& object, const TPropInfo& prop);
 void SetFloatProp(const ObjectRef& object, const TPropInfo& prop, double value);
 std::string GetStrProp(const ObjectRef& object, const TPropInfo& prop);
 void SetStrProp(const ObjectRef& object, const TPropInfo& prop, const std::string& value);
+TVariant GetVariantProp(const ObjectRef& object, const TPropInfo& prop);
+void SetVariantProp(const ObjectRef& object, const TPropInfo& prop, const TVariant& value);
 ObjectRef GetObjectProp(const ObjectRef& object, const TPropInfo& prop);
 // Enumeration name of an ordinal value ("" when out of range) and back (-1).
 std::string GetEnumName(const TPropInfo& prop, std::int64_t value);
@@ -231,7 +236,7 @@ public:
 
     // Kind from the value type: bool -> Boolean enumeration, char -> char,
     // other integers -> integer (64-bit -> int64), floating point -> float,
-    // std::string -> string, pointers -> class.
+    // std::string -> string, TVariant -> variant, pointers -> class.
     template <class G, class S = std::nullptr_t>
     ClassBuilder& Property(std::string name, G getter, S setter = nullptr) {
         using R = std::remove_cv_t<std::remove_reference_t<std::invoke_result_t<G, const T*>>>;
@@ -248,6 +253,12 @@ public:
                 p.SetObj = [setter](void* o, TObject* v) {
                     std::invoke(setter, Self(o), dynamic_cast<U*>(v));
                 };
+        } else if constexpr (std::is_same_v<R, TVariant>) {
+            p.Kind = tkVariant;
+            p.TypeName = "Variant";
+            p.GetVariant = [getter](void* o) { return TVariant(std::invoke(getter, Self(o))); };
+            if constexpr (!std::is_same_v<S, std::nullptr_t>)
+                p.SetVariant = [setter](void* o, const TVariant& v) { std::invoke(setter, Self(o), v); };
         } else if constexpr (std::is_same_v<R, std::string>) {
             p.Kind = tkLString;
             p.TypeName = "string";

@@ -18,6 +18,7 @@
 #include "controls/plot/core/ChannelPoints.h"
 #include "controls/plot/core/PlotObject.h"
 #include "platform/gfx/GraphicsObjects.h"
+#include "platform/text/Variant.h"
 
 #include <cstdint>
 #include <memory>
@@ -127,8 +128,10 @@ public:
     // A new style replaces the point list: the points go, the settings and
     // the ring size stay.
     void SetDataStyle(TiPlotDataStyle value);
-    const std::string& Tag() const { return tag_; }
-    void SetTag(const std::string& value) { tag_ = value; }
+    // A value of the user's own: empty until given, then whatever kind it
+    // was given as. Stored forms keep it; property-line files do not.
+    const TVariant& Tag() const { return tag_; }
+    void SetTag(const TVariant& value) { tag_ = value; }
 
     // --- public ---
     // The axes named, looked up through the plot on first use; null when
@@ -361,7 +364,7 @@ private:
     std::int32_t markersTurnOffLimit_ = 0;
     bool xAxisTrackingEnabled_ = true;
     bool yAxisTrackingEnabled_ = true;
-    std::string tag_;
+    TVariant tag_;
     TRect legendRect_{};
 
     // Data-point selection.

@@ -62,6 +62,7 @@ TEST_F(PlotChannelCustomTest, SettersNotifyByTheirRule) {
         {"marker size", [&] { channel->SetMarkersSize(7); }, 1},
         {"hints: silent", [&] { channel->SetShowDataPointHints(true); }, 0},
         {"moving: silent", [&] { channel->SetUserCanMoveDataPoints(true); }, 0},
+        {"tag: silent", [&] { channel->SetTag(TVariant(3)); }, 0},
         {"font", [&] { channel->MarkersFont()->SetSize(20); }, 1},
         {"same axis name", [&] { channel->SetXAxisName("X-Axis 1"); }, 0},
         {"ring size", [&] { channel->SetRingBufferSize(0); }, 1},
