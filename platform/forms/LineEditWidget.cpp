@@ -45,14 +45,18 @@ private:
 } // namespace
 
 QString InCase(const QString& text, LetterCase letterCase) {
-    switch (letterCase) {
-    case LetterCase::Upper:
-        return text.toUpper();
-    case LetterCase::Lower:
-        return text.toLower();
-    default:
+    if (letterCase == LetterCase::Normal)
         return text;
+    // Character by character, as the system's code-page conversion does: a
+    // letter whose other case is two letters ("ß" and "SS") stays as it is,
+    // so the text keeps its length and never outgrows the edit's limit.
+    QString converted;
+    converted.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        const char32_t mapped = letterCase == LetterCase::Upper ? QChar::toUpper(c) : QChar::toLower(c);
+        converted.append(QString::fromUcs4(&mapped, 1));
     }
+    return converted;
 }
 
 LineEditWidget::LineEditWidget() = default;

@@ -82,6 +82,25 @@ TEST_F(EditOptions, CharCaseConvertsTheTextAndWhatGoesIn) {
     }
 }
 
+TEST_F(EditOptions, ACaseKeepsTheTextsLengthForLettersWhoseOtherCaseIsTwo) {
+    ShowForm(form.get());
+    edit->SetCharCase(ecUpperCase);
+    edit->SetMaxLength(4);
+    edit->SetText("");
+    Focus(edit);
+    input.Type(edit, "a\xC3\x9F"
+                     "cde"); // "aßcde"
+    EXPECT_EQ(edit->Text(), "A\xC3\x9F"
+                            "CD");
+    edit->SetText("stra\xC3\x9F"
+                  "e");
+    EXPECT_EQ(edit->Text(), "STRA\xC3\x9F"
+                            "E");
+    edit->SetCharCase(ecLowerCase);
+    EXPECT_EQ(edit->Text(), "stra\xC3\x9F"
+                            "e");
+}
+
 TEST_F(EditOptions, NumbersOnlyRefusesTypedCharactersThatAreNoDigits) {
     ShowForm(form.get());
     edit->SetNumbersOnly(true);
