@@ -1,6 +1,7 @@
 #include "ui/curves/PlotSection.h"
 
 #include "device/protocol/SharedConstants.h"
+#include "platform/sys/VectorState.h"
 
 #include <cmath>
 #include <cstring>
@@ -228,6 +229,8 @@ void ComputeResponse(PlotSection& section) {
     if (flat || (section.PhaseMode == 0 && c.b0 == c.a0 && c.b1 == c.a1 && c.b2 == c.a2)) {
         section.Response.SetZero();
     } else {
+        // A logarithm or arc tangent per point: see VectorState.h.
+        korvan::sys::ClearUpperVectorState();
         const auto& grid = korvan::curves::Grid();
         double* response = section.Response.data();
         for (int k = 0; k < korvan::curves::CurvePointCount; ++k) {
