@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using korvan::forms::FormToken;
 
@@ -21,6 +22,17 @@ bool IsStringType(TValueType t) {
 }
 bool IsFloatType(TValueType t) {
     return t == vaExtended || t == vaDouble || t == vaSingle || t == vaCurrency || t == vaDate;
+}
+
+// The words the text form writes for floats that have no digits.
+std::optional<double> FloatWord(const std::string& word) {
+    if (SameText(word, "INF"))
+        return std::numeric_limits<double>::infinity();
+    if (SameText(word, "-INF"))
+        return -std::numeric_limits<double>::infinity();
+    if (SameText(word, "NAN"))
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::nullopt;
 }
 
 FormToken ValueToken(TValueType type) {
@@ -374,14 +386,9 @@ double TReader::ReadFloat() {
         return t.number;
     if (t.kind == FormToken::Kind::Value && IsIntType(t.type))
         return double(t.integer);
-    if (t.kind == FormToken::Kind::Value && t.type == vaIdent) {
-        if (SameText(t.text, "INF"))
-            return std::numeric_limits<double>::infinity();
-        if (SameText(t.text, "-INF"))
-            return -std::numeric_limits<double>::infinity();
-        if (SameText(t.text, "NAN"))
-            return std::numeric_limits<double>::quiet_NaN();
-    }
+    if (t.kind == FormToken::Kind::Value && t.type == vaIdent)
+        if (const std::optional<double> v = FloatWord(t.text))
+            return *v;
     Invalid();
 }
 
@@ -448,12 +455,8 @@ TVariant TReader::ReadVariant() {
         // have no digits as words.
         if (SameText(t.text, "Null"))
             return TVariant::Null();
-        if (SameText(t.text, "INF"))
-            return TVariant(std::numeric_limits<double>::infinity());
-        if (SameText(t.text, "-INF"))
-            return TVariant(-std::numeric_limits<double>::infinity());
-        if (SameText(t.text, "NAN"))
-            return TVariant(std::numeric_limits<double>::quiet_NaN());
+        if (const std::optional<double> v = FloatWord(t.text))
+            return TVariant(*v);
         break;
     default:
         break;

@@ -10,6 +10,7 @@ namespace korvan::plot {
 namespace {
 
 constexpr std::uint32_t kEmfSignature = 0x464D4520; // " EMF"
+constexpr std::uint32_t kMinHeaderSize = 88;        // without the header extensions
 constexpr std::uint32_t kHeaderSize = 108;          // with both header extensions
 constexpr std::uint32_t kStretchDIBitsSize = 80;
 constexpr std::uint32_t kBitmapInfoSize = 40;
@@ -209,10 +210,21 @@ std::vector<std::uint8_t> EncodeMetaFile(const QImage& source, const std::string
                                  creator, title);
 }
 
-std::optional<TMetaFileInfo> ReadMetaFile(std::span<const std::uint8_t> data) {
+std::optional<std::uint32_t> MetaFileHeaderSize(std::span<const std::uint8_t> data) {
     const MetaFileBytes r(data);
-    if (!r.Has(0, 88) || r.U32(0) != kEmrHeader || r.U32(40) != kEmfSignature)
+    if (!r.Has(0, kMinHeaderSize) || r.U32(0) != kEmrHeader || r.U32(40) != kEmfSignature)
         return std::nullopt;
+    const std::uint32_t headerSize = r.U32(4);
+    if (headerSize < kMinHeaderSize || headerSize % 4 != 0 || !r.Has(0, headerSize))
+        return std::nullopt;
+    return headerSize;
+}
+
+std::optional<TMetaFileInfo> ReadMetaFile(std::span<const std::uint8_t> data) {
+    const std::optional<std::uint32_t> headerSize = MetaFileHeaderSize(data);
+    if (!headerSize)
+        return std::nullopt;
+    const MetaFileBytes r(data);
     TMetaFileInfo info;
     info.BoundsLeft = r.I32(8);
     info.BoundsTop = r.I32(12);
@@ -225,13 +237,12 @@ std::optional<TMetaFileInfo> ReadMetaFile(std::span<const std::uint8_t> data) {
     info.Version = r.U32(44);
     info.Bytes = r.U32(48);
     info.Records = r.U32(52);
-    const std::uint32_t headerSize = r.U32(4);
-    if (headerSize < 88 || !r.Has(0, headerSize) || info.Bytes > data.size())
+    if (info.Bytes > data.size())
         return std::nullopt;
 
     const std::uint32_t chars = r.U32(60), offset = r.U32(64);
     if (chars > 0) {
-        if (offset < 88 || offset > headerSize || chars > (headerSize - offset) / 2)
+        if (offset < kMinHeaderSize || offset > *headerSize || chars > (*headerSize - offset) / 2)
             return std::nullopt;
         std::string part;
         for (std::uint32_t i = 0; i < chars; ++i) {

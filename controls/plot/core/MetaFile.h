@@ -60,6 +60,10 @@ struct TMetaFileInfo {
 // None when the data is not such a metafile.
 std::optional<TMetaFileInfo> ReadMetaFile(std::span<const std::uint8_t> data);
 
+// The size of the metafile header that `data` starts with, checked against
+// the data (the records follow it); none when the data starts with none.
+std::optional<std::uint32_t> MetaFileHeaderSize(std::span<const std::uint8_t> data);
+
 inline constexpr std::uint32_t kEmrHeader = 1;
 inline constexpr std::uint32_t kEmrEof = 14;
 inline constexpr std::uint32_t kEmrStretchDIBits = 81;

@@ -20,8 +20,6 @@ namespace korvan::plot {
 
 namespace {
 
-constexpr std::uint32_t kEmfSignature = 0x464D4520; // " EMF"
-constexpr std::size_t kMinHeaderSize = 88;
 constexpr std::uint32_t kEmrSelectClipPath = 67;
 
 // Stock objects: a handle with the top bit set names one of these.
@@ -643,19 +641,17 @@ private:
 } // namespace
 
 bool PlayMetaFile(std::span<const std::uint8_t> data, TCanvas& canvas, const TRect& target) {
+    const std::optional<std::uint32_t> headerSize = MetaFileHeaderSize(data);
+    if (!headerSize)
+        return false;
     const MetaFileBytes r(data);
-    if (!r.Has(0, kMinHeaderSize) || r.U32(0) != kEmrHeader || r.U32(40) != kEmfSignature)
-        return false;
-    const std::uint32_t headerSize = r.U32(4);
-    if (headerSize < kMinHeaderSize || headerSize % 4 != 0 || !r.Has(0, headerSize))
-        return false;
     const Box bounds = ReadBox(r, 8);
     if (bounds.right < bounds.left || bounds.bottom < bounds.top || target.Right <= target.Left ||
         target.Bottom <= target.Top)
         return true;
 
     Player player(canvas, target, bounds, r.U16(56));
-    std::size_t at = headerSize;
+    std::size_t at = *headerSize;
     while (r.Has(at, 8)) {
         const std::uint32_t type = r.U32(at), size = r.U32(at + 4);
         if (size < 8 || size % 4 != 0 || !r.Has(at, size) || type == kEmrEof)

@@ -78,6 +78,22 @@ TEST_F(CurvyEditTest, KeysAndPressesReachTheHandlersWithTheEditAsSender) {
     EXPECT_EQ(sender, e);
     EXPECT_EQ(seen, VK_UP);
 
+    // Typed characters, punctuation and accents included, reach the key
+    // press in the system code page and then the text; Return its key down.
+    e->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) { seen = key; };
+    std::string pressed;
+    e->OnKeyPress = [&](TObject* s, char& key) {
+        EXPECT_EQ(s, e);
+        pressed += key;
+    };
+    e->SetReadOnly(false);
+    e->SetText("");
+    input.Type(e->Edit(), "%&()\xC3\xBC"); // "%&()ü"
+    EXPECT_EQ(pressed, "%&()\xFC");
+    EXPECT_EQ(e->Text(), "%&()\xC3\xBC");
+    input.Key(e->Edit(), VK_RETURN);
+    EXPECT_EQ(seen, VK_RETURN);
+
     int presses = 0;
     e->OnMouseDown = [&](TObject* s, TMouseButton, TShiftState, int, int) {
         EXPECT_EQ(s, e);
