@@ -14,7 +14,6 @@
 #include "platform/forms/Method.h"
 #include "tests/ui/main/MainWindowFixture.h"
 #include "ui/curves/MyPEQType8.h"
-#include "ui/main/editors/DynamicsCurves.h"
 #include "ui/main/form/Faders.h"
 #include "ui/main/form/PageNames.h"
 #include "ui/main/form/ResizeLayout.h"
@@ -749,8 +748,7 @@ TEST_F(MainFormTest, TransferPlotsAreSeededXYPlotsTakingNoInput) {
         double markerX;
     };
     // Drawn from the model once the window is made: thresholds +20, +20 and -90 dB.
-    const double top = korvan::editors::ThresholdMarker(40).first;
-    for (const Case& c : {Case{"ipComp", 4, top}, Case{"ipLimit", 4, top}, Case{"ipGate", 3, -89.8}}) {
+    for (const Case& c : {Case{"ipComp", 4, 20.2}, Case{"ipLimit", 4, 20.2}, Case{"ipGate", 3, -89.8}}) {
         auto* plot = dynamic_cast<TiXYPlot*>(C(c.name));
         ASSERT_NE(plot, nullptr) << c.name;
         ASSERT_EQ(plot->ChannelCount(), 2) << c.name;

@@ -12,14 +12,6 @@ namespace {
 constexpr double Top = 20;
 constexpr double Floor = -100;
 
-// The plots clip what they draw to their axes, and the marker's symbol
-// reaches about 7 pixels from its point. At the plots' design size a dB is
-// some 4.2 pixels across and 1.5 pixels up (120 dB over about 510 by 180
-// pixels); a larger window only gives it more room. So the marker stays
-// this far inside the top and right ends, where a +20 dB threshold puts it.
-constexpr double MarkerRoomX = 1.7;
-constexpr double MarkerRoomY = 4.7;
-
 double Decibels(int thresholdPosition) {
     return thresholdPosition * 0.5;
 }
@@ -50,7 +42,7 @@ std::array<CurvePoint, 3> GateCurve(int thresholdPosition) {
 
 CurvePoint ThresholdMarker(int thresholdPosition) {
     const double t = Decibels(thresholdPosition);
-    return {std::min(t + 0.2, Top - MarkerRoomX), std::min(t - 0.4, Top - MarkerRoomY)};
+    return {t + 0.2, t - 0.4};
 }
 
 } // namespace korvan::editors

@@ -20,8 +20,10 @@ std::array<CurvePoint, 4> CompressorCurve(int thresholdPosition, int knee, int r
 std::array<CurvePoint, 4> LimiterCurve(int thresholdPosition, int knee);
 // Unity down to the threshold, then straight down to -100 dB.
 std::array<CurvePoint, 3> GateCurve(int thresholdPosition);
-// The marker drawn just off the threshold on the diagonal, kept far enough
-// inside the plot's top right corner that its symbol shows whole.
+// The marker drawn just off the threshold on the diagonal, in dB on both
+// axes at any window size. At +20 dB it marks the curve's end in the top
+// right corner, where the plot's data view cuts its symbol as it cuts every
+// point it draws at its edge.
 CurvePoint ThresholdMarker(int thresholdPosition);
 
 } // namespace korvan::editors

@@ -4,6 +4,7 @@
 
 #include "controls/gdip/CurvyControls.h"
 #include "controls/gdip/TrackBar.h"
+#include "controls/plot/axes/XYAxes.h"
 #include "controls/plot/plots/XYPlot.h"
 #include "device/model/LUnitControl.h"
 #include "device/protocol/CommandCodes.h"
@@ -16,10 +17,15 @@
 #include "ui/main/form/Faders.h"
 
 #include <QImage>
+#include <QRect>
+#include <QSizeF>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -515,51 +521,99 @@ TEST_F(DynamicsEditorTest, TextsThatAreNoValueBringThePreviousTextBackAndSendNot
     EXPECT_EQ(Model().GetComp(Out1).threshold, 140);
 }
 
-// The pixels of a transfer plot in the threshold marker's colour.
-int MarkerPixels(const QImage& plot) {
-    int n = 0;
-    for (int y = 0; y < plot.height(); ++y)
-        for (int x = 0; x < plot.width(); ++x) {
-            const QRgb c = plot.pixel(x, y);
-            n += qRed(c) > 200 && std::abs(qGreen(c) - 127) < 40 && std::abs(qBlue(c) - 128) < 40;
-        }
-    return n;
+// A pixel in the threshold marker's colour (red 255, green 127, blue 128).
+bool MarkerColoured(QRgb c) {
+    return qRed(c) > 200 && std::abs(qGreen(c) - 127) < 40 && std::abs(qBlue(c) - 128) < 40;
 }
 
-// The marker shows whole wherever the threshold stands, in the plot's top
-// right corner at +20 dB too; the compressor page's lights say what they
-// show.
-TEST_F(DynamicsEditorTest, TheThresholdMarkerShowsWholeAtTheTopCorner) {
-    struct Case {
-        const char* page;
+// The box of a transfer plot's pixels in the marker's colour: left, top,
+// right, bottom (inclusive); empty (right < left) when there are none.
+QRect MarkerBox(const QImage& plot) {
+    int left = plot.width(), top = plot.height(), right = -1, bottom = -1;
+    for (int y = 0; y < plot.height(); ++y)
+        for (int x = 0; x < plot.width(); ++x)
+            if (MarkerColoured(plot.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The marker stands at (T + 0.2, T - 0.4) dB of the threshold T, on the axes
+// as the plot draws them, at the window's design size and maximised, also
+// at +20 dB where that point is the curve's end in the top right corner.
+// Its symbol's centre is read from its left and bottom edges, with the
+// half size of a whole symbol, for the data view cuts the symbol there.
+TEST_F(DynamicsEditorTest, TheThresholdMarkerSitsOnTheCurveAtEveryThresholdAndWindowSize) {
+    struct Page {
+        const char* name;
         const char* plot;
         const char* threshold;
-        const char* light;
     };
     fmMain->tmStartConnect->SetEnabled(false); // no scan dialog while the clock runs
-    for (const Case& c : {Case{"Comp", "ipComp", "cvdCompThresholdOut1", "Comp"},
-                          Case{"Limit", "ipLimit", "cvdLimitThresholdOut1", "Lim"}}) {
-        SCOPED_TRACE(c.page);
-        OpenPage(c.page);
-        Enter(c.threshold, "-40");
-        AdvanceTimers(100);
+    for (const TWindowState state : {wsNormal, wsMaximized}) {
+        fmMain->SetWindowState(state);
         ProcessEvents();
-        const int middle = MarkerPixels(korvan::testing::Grab(Control<TControl>(c.plot)));
-        EXPECT_GT(middle, 20);
-        Enter(c.threshold, "20");
-        AdvanceTimers(100);
-        ProcessEvents();
-        ASSERT_EQ(Points(c.plot, 1), std::vector<CurvePoint>{ThresholdMarker(40)});
-        const QImage plot = korvan::testing::Grab(Control<TControl>(c.plot));
-        // The symbol's edge falls on whole pixels a little differently.
-        EXPECT_GE(MarkerPixels(plot), middle * 9 / 10);
-        const QImage corner = plot.copy(plot.width() - 60, 0, 60, 40).scaled(240, 160);
-        EXPECT_FALSE(korvan::testing::SavePng(corner, std::string("marker-corner-") + c.page).empty());
-        EXPECT_FALSE(Save(std::string("dynamics-page-") + c.page + "-at-20dB").empty());
-        const std::string lights = std::string("lbLimit") + c.page + "Out";
-        EXPECT_EQ(Caption(lights), c.light);
+        const std::string sizeName = std::to_string(fmMain->Width()) + "x" + std::to_string(fmMain->Height());
+        if (state == wsMaximized) {
+            ASSERT_GT(fmMain->Width(), 1500);
+        }
+        for (const Page& page : {Page{"Comp", "ipComp", "cvdCompThresholdOut1"},
+                                 Page{"Limit", "ipLimit", "cvdLimitThresholdOut1"}}) {
+            auto* plot = Control<TiXYPlot>(page.plot);
+            if (state == wsNormal) {
+                ASSERT_EQ(plot->Width(), 587); // the design size
+            }
+            QSizeF half; // of a whole symbol, from the first threshold
+            // -40 first: well inside both axes, its symbol shows whole.
+            for (const double t : {-40.0, 20.0, -12.0, -90.0}) {
+                SCOPED_TRACE(sizeName + " " + page.name + " at " + std::to_string(t));
+                Enter(page.threshold, std::to_string(int(t)));
+                AdvanceTimers(100);
+                ProcessEvents();
+                const QImage image = korvan::testing::Grab(plot);
+                const QRect box = MarkerBox(image);
+                ASSERT_FALSE(box.isEmpty());
+                if (half.isEmpty()) {
+                    half = QSizeF(box.width() / 2.0, box.height() / 2.0);
+                    EXPECT_GE(half.width(), 4);
+                    EXPECT_GE(half.height(), 4);
+                }
+                // Where the point falls on the axes the plot drew.
+                const TiPlotAxis& x = *plot->XAxis(0);
+                const TiPlotAxis& y = *plot->YAxis(0);
+                const double wantX =
+                    x.MinPixels() + (t + 0.2 + 100) / 120 * double(x.MaxPixels() - x.MinPixels());
+                const double wantY =
+                    y.MinPixels() + (t - 0.4 + 100) / 120 * double(y.MaxPixels() - y.MinPixels());
+                // Pixel n covers n to n + 1: a box's far edge is right + 1.
+                EXPECT_NEAR(box.left() + half.width(), wantX, 1.0);
+                EXPECT_NEAR(box.bottom() + 1 - half.height(), wantY, 1.0);
+                if (t == 20.0) {
+                    const int corner = int(std::max(half.width(), half.height())) * 4;
+                    const QImage zoomed = image.copy(image.width() - 2 * corner, 0, 2 * corner, corner)
+                                              .scaled(8 * corner, 4 * corner);
+                    EXPECT_FALSE(korvan::testing::SavePng(zoomed, std::string("marker-corner-") + page.name +
+                                                                      "-" + sizeName)
+                                     .empty());
+                    EXPECT_FALSE(
+                        Save(std::string("dynamics-page-") + page.name + "-at-20dB-" + sizeName).empty());
+                }
+            }
+        }
+    }
+}
+
+// The activity lights of the compressor and limiter pages say what they
+// show.
+TEST_F(DynamicsEditorTest, TheOutputPagesLightsNameTheirProcessor) {
+    for (const auto& [page, light] : {std::pair{"Comp", "Comp"}, std::pair{"Limit", "Lim"}}) {
+        const std::string lights = std::string("lbLimit") + page + "Out";
+        EXPECT_EQ(Caption(lights), light);
         for (int n = 1; n <= 8; ++n)
-            EXPECT_EQ(Caption(lights + std::to_string(n)), c.light) << n;
+            EXPECT_EQ(Caption(lights + std::to_string(n)), light) << n;
     }
 }
 
