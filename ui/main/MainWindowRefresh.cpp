@@ -6,9 +6,9 @@
 
 #include "controls/panels/BmpButton.h"
 #include "platform/sys/FlagScope.h"
-#include "platform/text/AnsiText.h"
 #include "ui/dialogs/FTest.h"
 #include "ui/main/RefreshFamilies.h"
+#include "ui/main/TypedNames.h"
 #include "ui/main/form/PageNames.h"
 
 #include <cstdio>
@@ -28,7 +28,7 @@ void TfmMain::ShowPresetLabels() {
     std::snprintf(number, sizeof number, preset >= 1 ? "U%02d" : "F%02d", preset % 100);
     lbPstNum->SetCaption(number);
     const char* name = connection_.UnitControl->GetPresetNameChars();
-    lbPstName->SetCaption(korvan::text::FromAnsiField({name, PresetNameLength}));
+    korvan::ShowTypedName(*lbPstName, {name, PresetNameLength});
 }
 
 void TfmMain::RefreshFromModel() {

@@ -4,11 +4,11 @@
 #include "controls/panels/ComboBox.h"
 #include "device/protocol/ValueScales.h"
 #include "platform/forms/ComCtrls.h"
-#include "platform/text/AnsiText.h"
 #include "ui/curves/LMyFFTDrawHpLp6dB.h"
 #include "ui/curves/MyPEQType8.h"
 #include "ui/main/LanguageTables.h"
 #include "ui/main/RefreshTexts.h"
+#include "ui/main/TypedNames.h"
 #include "ui/main/form/Faders.h"
 #include "ui/main/form/PageNames.h"
 
@@ -67,13 +67,11 @@ bool SetDown(TComponent& root, const std::string& name, bool down) {
 }
 
 bool Name(const RefreshContext& at, int ch) {
-    auto* label = Named(at.form, "lbMatrixChName" + ChannelSuffix(ch));
+    auto* label = Named<TLabel>(at.form, "lbMatrixChName" + ChannelSuffix(ch));
     auto* button = Named(at.form, "rzbMenu" + ChannelSuffix(ch));
     if (!label || !button)
         return false;
-    const std::string name = text::FromAnsiField({at.model.GetChannelNameChars(ch), ChannelNameLength});
-    label->SetCaption(name);
-    button->SetHint(name);
+    button->SetHint(ShowTypedName(*label, {at.model.GetChannelNameChars(ch), ChannelNameLength}));
     return true;
 }
 

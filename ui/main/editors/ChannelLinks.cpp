@@ -3,8 +3,8 @@
 #include "controls/panels/PowerButton.h"
 #include "device/model/LUnitControl.h"
 #include "device/model/PresetImage.h"
-#include "platform/text/AnsiText.h"
 #include "ui/curves/Plot.h"
+#include "ui/main/TypedNames.h"
 #include "ui/main/editors/CurveOverlays.h"
 #include "ui/main/editors/LinkMembers.h"
 #include "ui/main/form/PageNames.h"
@@ -83,15 +83,13 @@ void ChannelLinks::CopyInModel(int from, int to) {
 void ChannelLinks::SetChannelName(int ch, const std::string& name) {
     if (ch < 0 || ch >= ChannelCount)
         return;
-    auto* label = context_.Find<TControl>("lbMatrixChName" + ChannelSuffix(ch));
+    auto* label = context_.Find<TLabel>("lbMatrixChName" + ChannelSuffix(ch));
     auto* page = context_.Find<TControl>("rzbMenu" + ChannelSuffix(ch));
     if (label == nullptr || page == nullptr)
         return;
     std::string bytes = name.substr(0, layout::kChannelNameLen);
     bytes.resize(layout::kChannelNameLen, '\0');
-    const std::string shown = text::FromAnsiField(bytes);
-    label->SetCaption(shown);
-    page->SetHint(shown);
+    page->SetHint(ShowTypedName(*label, bytes));
     context_.Model().SetChName(ch, bytes.c_str());
 }
 
