@@ -128,6 +128,9 @@ void HintController::Show() {
         return;
     if (!parts_->window) {
         parts_->window = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        // A hint is text as written (a channel's name, say): "<b>" in it
+        // is shown, not taken for a tag.
+        parts_->window->setTextFormat(Qt::PlainText);
         parts_->window->setMargin(2);
         parts_->window->setAutoFillBackground(true);
         parts_->window->setFrameStyle(QFrame::Box | QFrame::Plain);

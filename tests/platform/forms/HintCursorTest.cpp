@@ -10,11 +10,15 @@
 #include "tests/support/gui/GuiHarness.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -93,6 +97,29 @@ TEST_F(HintCursor, LeavePressAndKeyHideTheHint) {
         EXPECT_FALSE(Hints().Showing()) << c.what;
         AdvanceTimers(Application->HintPause() + Application->HintHidePause());
         EXPECT_FALSE(Hints().Showing()) << c.what;
+    }
+}
+
+// A hint shows its text as written, whatever marks it holds: the window
+// grows by each character that one text has beyond the other.
+TEST_F(HintCursor, AHintShowsEveryCharacterOfItsText) {
+    auto shownWidth = [&](const std::string& hint) {
+        input.MoveOutside();
+        button->SetHint(hint);
+        input.MouseMove(button, 5, 5);
+        AdvanceTimers(Application->HintPause());
+        EXPECT_EQ(Hints().ShownText(), hint);
+        const QImage picture = Hints().Window()->grab().toImage();
+        EXPECT_FALSE(korvan::testing::SavePng(picture, "hint-" + std::to_string(hint.size())).empty());
+        return picture.width();
+    };
+    const int bare = shownWidth("Bass");
+    ASSERT_NE(Hints().Window(), nullptr);
+    const QFontMetrics metrics(Hints().Window()->font());
+    for (const char* marks : {"<b>", "&", "<i>&amp;"}) {
+        SCOPED_TRACE(marks);
+        EXPECT_GE(shownWidth(marks + std::string("Bass")),
+                  bare + metrics.horizontalAdvance(QString::fromUtf8(marks)) - 1);
     }
 }
 
