@@ -73,8 +73,9 @@ TEST_F(FinishingLooksTest, TheOverlayStripsShowOnlyBlackBetweenTheirSwitches) {
                 bool onSwitch = false;
                 for (int i = 0; i < strip->ControlCount(); ++i) {
                     const TControl* button = strip->Controls(i);
-                    onSwitch |= button->Visible() && x >= button->Left() && x < button->Left() + button->Width() &&
-                                y >= button->Top() && y < button->Top() + button->Height();
+                    onSwitch |= button->Visible() && x >= button->Left() &&
+                                x < button->Left() + button->Width() && y >= button->Top() &&
+                                y < button->Top() + button->Height();
                 }
                 stray += !onSwitch && image.pixel(x, y) != qRgb(0, 0, 0) ? 1 : 0;
             }
@@ -90,7 +91,8 @@ TEST_F(FinishingLooksTest, TheGraphicEqReadOutsStandCentredUnderTheirFaders) {
     for (int b = 1; b <= 31; ++b) {
         char band[4];
         std::snprintf(band, sizeof band, "%02d", b);
-        ASSERT_TRUE(mainform::SetFaderPosition(C(std::string("isGeqCh") + band + "InA"), b % 3 == 0 ? 0 : 240));
+        ASSERT_TRUE(
+            mainform::SetFaderPosition(C(std::string("isGeqCh") + band + "InA"), b % 3 == 0 ? 0 : 240));
     }
     ProcessEvents();
     TControl* panel = C("rzgGeqInA");
