@@ -191,8 +191,11 @@ const TClassInfo& TLabel::StaticClassInfo() {
     return info;
 }
 
+// A label fills its box in the colour of what it stands on unless given a
+// colour of its own, so an opaque label on a coloured group shows no box.
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
     controlStyle_ |= csOpaque | csReplicatable;
+    SetParentColor(true);
     SetBounds(0, 0, 65, 17);
 }
 

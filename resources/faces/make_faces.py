@@ -16,10 +16,12 @@ across a vertical fader's track: a dark cap with a lit line at its middle
 that marks the value. Their corners are transparent.
 
 base-*.png are the window's background pictures behind the pages. They are
-stretched over their images, which grow with the window, so each is a
-narrow strip whose colour changes only along the direction that keeps its
-size on the form (the left pictures change from top to bottom, the right
-ones from left to right).
+stretched over their images, which grow with the window. A left picture is
+a narrow strip whose colour changes from top to bottom only; the right
+piece beside it keeps its width and continues the left picture row by row,
+each row darkening outwards from the left picture's colour of that row, so
+no seam shows where a wide window lays the background bare between the
+centred parameter group and the right edge.
 
 dialog-*.png and icon-*.png are the secondary windows' pictures: the
 bitmap buttons' up, hot (under the mouse) and down faces, light so that the
@@ -135,13 +137,28 @@ BASES = {
     # colour, a little lighter at the top.
     "base-left-up": (8, 256, (84, 84, 84), (66, 66, 66), False),
     "base-left-down": (8, 256, (76, 76, 76), (52, 52, 52), False),
-    # The right edge darkens outwards.
-    "base-right-up": (35, 8, (70, 70, 70), (34, 34, 34), True),
-    "base-right-down": (35, 8, (64, 64, 64), (30, 30, 30), True),
     # Behind each output column of the routing page: lighter under its
     # title, darkening down its four input rows.
     "base-matrix-column": (8, 269, (66, 66, 66), (38, 38, 38), False),
 }
+
+# The right edge beside each left picture: 35 wide, as many rows as its left
+# picture (both are stretched to the same height), darkening outwards to
+# this share of the row's colour.
+RIGHT_EDGES = {"base-right-up": "base-left-up", "base-right-down": "base-left-down"}
+RIGHT_EDGE_WIDTH = 35
+RIGHT_EDGE_DARKEST = 0.45
+
+
+def right_edge(left):
+    _, height, start, end, _ = BASES[left]
+    image = Image.new("RGB", (RIGHT_EDGE_WIDTH, height))
+    for y in range(height):
+        row = blend(start, end, y / max(1, height - 1))
+        darkest = tuple(int(round(c * RIGHT_EDGE_DARKEST)) for c in row)
+        for x in range(RIGHT_EDGE_WIDTH):
+            image.putpixel((x, y), blend(row, darkest, x / (RIGHT_EDGE_WIDTH - 1)))
+    return image
 
 
 # The dialogs' button faces: (top, bottom, border) colours per state.
@@ -210,6 +227,8 @@ def main():
         thumb(state).save(os.path.join(HERE, f"thumb-{state}.png"), optimize=True)
     for name, (width, height, start, end, across) in BASES.items():
         base(width, height, start, end, across).save(os.path.join(HERE, f"{name}.png"), optimize=True)
+    for name, left in RIGHT_EDGES.items():
+        right_edge(left).save(os.path.join(HERE, f"{name}.png"), optimize=True)
     for state in DIALOG_FACES:
         dialog_button(state).save(os.path.join(HERE, f"dialog-button-{state}.png"), optimize=True)
     dialog_base = base(8, 256, (240, 242, 246), (192, 198, 210), False)

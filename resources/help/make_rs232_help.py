@@ -168,8 +168,10 @@ ENGLISH = [
      ("body", "The data are the side (input or output) and the channel; the third data byte is always 0x30.")],
     [("heading", "Command 0x4A"),
      ("body", "All three data bytes are 0x30.")],
-    [("heading", "Communication settings"),
-     ("body", "Set the controller's port as below and leave at least 20 ms between two packets.")],
+    # A heading alone: the label ends above the last picture, and a line
+    # more here would take the room of the 0x4A table's rows (the table
+    # below gives the time between packets).
+    [("heading", "Communication settings")],
 ]
 
 CHINESE = [
@@ -192,8 +194,7 @@ CHINESE = [
      ("body", "数据为输入或输出及通道号，第三个数据字节固定为 0x30。")],
     [("heading", "命令 0x4A"),
      ("body", "三个数据字节均固定为 0x30。")],
-    [("heading", "通讯参数"),
-     ("body", "请按下表设置控制器的串口，两个数据包之间至少间隔 20 毫秒。")],
+    [("heading", "通讯参数")],
 ]
 
 KINDS = {"title": 0, "heading": 1, "body": 2}

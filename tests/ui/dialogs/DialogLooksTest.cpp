@@ -225,6 +225,38 @@ TEST_F(DialogLooksTest, TheMessageLabelsStandBesideTheIcon) {
     }
 }
 
+// The ID and address dialog's labels stand on its grey groups: around their
+// text they show the group's colour, no lighter box of their own.
+TEST_F(DialogLooksTest, LabelsOnAGroupShowTheGroupsColourAroundTheirText) {
+    host.UseEnglishTexts();
+    TfmNetworkSetup setup(nullptr, host);
+    ShowForm(&setup);
+    ProcessEvents();
+    const QImage picture = korvan::testing::Grab(&setup);
+    korvan::testing::SavePng(picture.scaled(picture.width() * 3, picture.height() * 3),
+                             "dialog-id-and-address-labels");
+    for (const char* name : {"lbMessage", "Label1", "Label2", "Label3"}) {
+        SCOPED_TRACE(name);
+        auto* label = dynamic_cast<TLabel*>(setup.FindComponent(name));
+        ASSERT_NE(label, nullptr);
+        ASSERT_FALSE(label->Caption().empty());
+        const QColor groupColour(0xD8, 0xD8, 0xD8);
+        ASSERT_EQ(dynamic_cast<TControl*>(label->Parent())->Color(), TColor(0xD8D8D8));
+        const TPoint at = label->ClientToScreen(TPoint{0, 0});
+        const TPoint origin = setup.ClientToScreen(TPoint{0, 0});
+        int group = 0, lighter = 0;
+        for (int y = 0; y < label->Height(); ++y)
+            for (int x = 0; x < label->Width(); ++x) {
+                const QColor p = picture.pixelColor(at.X - origin.X + x, at.Y - origin.Y + y);
+                group += p == groupColour ? 1 : 0;
+                lighter += p.lightness() > groupColour.lightness() ? 1 : 0;
+            }
+        EXPECT_EQ(lighter, 0);
+        EXPECT_GT(group, label->Width() * label->Height() / 2);
+    }
+    setup.Hide();
+}
+
 TEST_F(DialogLooksTest, TheDiagnosticWindowsKeepTheirFontsScrollBarAndLineHeight) {
     {
         TfmMemo memo(nullptr, host);

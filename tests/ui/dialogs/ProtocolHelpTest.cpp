@@ -11,8 +11,13 @@
 #include "platform/gfx/Bitmap.h"
 #include "resources/help/HelpDocuments.h"
 
+#include <QColor>
+#include <QImage>
+
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace korvan;
 
@@ -73,6 +78,45 @@ TEST_F(ProtocolHelpTest, TheTextStaysBetweenThePictures) {
     EXPECT_EQ(english->AdvOfficeImage[9]->Top(), 1427);
     EXPECT_NE(forms::ParseRtf(chinese->RTFLabel->RichText()).PlainText().find("\u901a\u8baf\u53c2\u6570"),
               std::string::npos);
+}
+
+// Every packet table, the last (0x4A) too, gives its rows the room of the
+// others: the grid lines across a table, read from its picture, stand at
+// least 18 pixels apart.
+TEST_F(ProtocolHelpTest, EveryPacketTableKeepsTheHeightOfItsRows) {
+    for (Rs232HelpForm* form :
+         {static_cast<Rs232HelpForm*>(english.get()), static_cast<Rs232HelpForm*>(chinese.get())}) {
+        SCOPED_TRACE(form->Name());
+        ShowForm(form);
+        for (std::size_t i = 0; i + 1 < form->AdvOfficeImage.size(); ++i) {
+            TAdvOfficeImage* image = form->AdvOfficeImage[i];
+            SCOPED_TRACE(image->Name());
+            form->sbDocument->ScrollInView(image);
+            ProcessEvents();
+            const QImage table = korvan::testing::Grab(image);
+            if (i == 8)
+                korvan::testing::SavePng(table, "protocol-help-last-table-" + form->Name());
+            // A grid line: a row whose pixels are nearly all the grid's
+            // blue-grey (the picture is a JPEG, so near it).
+            std::vector<int> lines;
+            for (int y = 0; y < table.height(); ++y) {
+                int grid = 0;
+                for (int x = 0; x < table.width(); ++x) {
+                    const QColor p = table.pixelColor(x, y);
+                    grid += std::abs(p.red() - 90) < 40 && std::abs(p.green() - 100) < 40 &&
+                                    std::abs(p.blue() - 130) < 40
+                                ? 1
+                                : 0;
+                }
+                if (grid > table.width() * 8 / 10 && (lines.empty() || y > lines.back() + 1))
+                    lines.push_back(y);
+            }
+            ASSERT_EQ(lines.size(), 4u);
+            for (std::size_t r = 1; r < lines.size(); ++r)
+                EXPECT_GE(lines[r] - lines[r - 1], 18) << "row " << r;
+        }
+        form->Close();
+    }
 }
 
 TEST_F(ProtocolHelpTest, AWideWindowCentresTheTextAndTheFirstEightPictures) {

@@ -252,11 +252,15 @@ void PeqBandEditor::SelectFirstPeqBands() {
         SelectBand(ch, 0, false);
 }
 
+// With no band chosen the faders are off and show the channel's first band,
+// as after start-up: never values that no band of the channel holds (a
+// refused preset file leaves the model, and so these, as they were).
 void PeqBandEditor::DeselectPeqBands() {
     for (int ch = 0; ch < ChannelCount; ++ch) {
         const int band = selected_[At(ch)];
         PressBandButton(ch, band == NoBand ? 0 : band, false);
-        UpdatePeqEdits(ch, false, IndexToFreq(0), double(QTable[0]), 0.0);
+        const BandValues first = ValuesOf(context_.Model().GetPeqBand(ch, 0));
+        UpdatePeqEdits(ch, false, first.freqHz, first.q, first.gainDb);
         selected_[At(ch)] = NoBand;
         SyncGrid(ch, NoBand);
         if (Plot* plot = context_.PlotAt(ch)) {

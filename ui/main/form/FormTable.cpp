@@ -256,6 +256,8 @@ void SetClassValues(TControl& control, const Family& f, const Instance& at) {
         power->SetOutlineWidth(0);
     } else if (auto* demo = dynamic_cast<TVrDemoButton*>(&control)) {
         demo->SetBevelWidth(1);
+    } else if (auto* group = dynamic_cast<TRzGroupBox*>(&control); group && f.frameless) {
+        group->SetGroupStyle(gsCustom);
     }
 }
 

@@ -120,6 +120,9 @@ struct Family {
     bool centred = false;
     // Labels whose text is centred top to bottom.
     bool middle = false;
+    // Group boxes that draw no frame, only their colour under their
+    // children: a strip that holds a row of switches edge to edge.
+    bool frameless = false;
     // Edits that only show a value.
     bool readOnly = false;
     // Radio buttons that start checked.

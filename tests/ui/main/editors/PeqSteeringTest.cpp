@@ -296,9 +296,12 @@ TEST_F(PeqSteeringTest, AConversionErrorShowsOnceAndTheClickGoesThrough) {
 TEST_F(PeqSteeringTest, ARefreshThatStopsEarlyLeavesNoBandSelected) {
     CreateWindows();
     Show("InA");
+    // After start-up band 1 is chosen: its frequency.
+    const std::string firstBand = Text("cvdEqFreqInA");
     input.Click(Control<TControl>("rzbEq4InA"));
     ProcessEvents();
     ASSERT_TRUE(Control<TRzBmpButton>("rzbEq4InA")->Down());
+    ASSERT_NE(Text("cvdEqFreqInA"), firstBand);
     // With a control missing the refresh ends before it selects band 1.
     Control<TComponent>("cvdGainOut8")->SetName("cvdGainOut8Gone");
     fmMain->RefreshFromModel();
@@ -308,7 +311,8 @@ TEST_F(PeqSteeringTest, ARefreshThatStopsEarlyLeavesNoBandSelected) {
     }
     EXPECT_FALSE(Control<TRzBmpButton>("rzbEq4InA")->Down());
     EXPECT_FALSE(Control<TRzBmpButton>("rzbEq1InA")->Down());
-    EXPECT_EQ(Text("cvdEqFreqInA"), " 19.7Hz");
+    // The faders are off and show the first band again, as after start-up.
+    EXPECT_EQ(Text("cvdEqFreqInA"), firstBand);
     const PeqBand before = Model().GetPeqBand(InA, 3);
     input.Key(FreqReadOut("InA"), VK_UP);
     AdvanceTimers(1);
