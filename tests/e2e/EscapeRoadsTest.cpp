@@ -3,7 +3,9 @@
 // answer is OK it does what OK, or the close box, does.
 
 #include "platform/forms/VirtualKeys.h"
+#include "platform/sys/SerialPort.h"
 #include "tests/e2e/UserRoadsFixture.h"
+#include "tests/support/PtyPair.h"
 #include "tests/support/SimPtyTransport.h"
 #include "ui/dialogs/FAbout.h"
 #include "ui/dialogs/FRs232Code.h"
@@ -109,20 +111,25 @@ TEST_F(EscapeRoads, EscapeClosesTheWindowsWhoseOnlyAnswerIsOk) {
     });
 }
 
-// A silent unit on a serial port, the only candidate. The start-up scan
-// finds nothing and the user leaves it by Demo; then "OffLine" scans again,
-// and Escape while the dialog shows "Scaning COM3" leaves the dialog up
-// and the scan running. It ends with nothing found, and the unit heard one
-// connect request in this scan. (Had Escape ended the dialog, the user
-// would press the link button again, and a second scan would ask the unit
-// once more.)
+// The scan tries COM3, a port another program holds, then COM4 with a
+// silent unit. COM3 is reported as a broken link and the buttons come back
+// while its watchdog runs; when the scan goes on to COM4 they are off
+// again, so Escape while "Scaning COM4" shows leaves the dialog up and the
+// scan running. The scan ends with nothing found, and the unit heard one
+// connect request. (Had Escape pressed Demo, the dialog would go while the
+// scan ran on, and the link button, given back, would start a second scan
+// that asks the unit once more.)
 TEST_F(EscapeRoads, EscapeDuringAScanLeavesTheScanDialogUp) {
+    PtyPair taken;
+    sys::SerialPort holder;
+    ASSERT_TRUE(holder.Open(taken.SlavePath(), sys::SerialSettings{})) << holder.Error();
+    ports.SetOverride(3, taken.SlavePath());
     SimUnit serialUnit;
     SimFaults silent;
     silent.silent = true;
     serialUnit.SetFaults(silent);
     SimPtyTransport line(serialUnit);
-    ports.SetOverride(3, line.SlavePath());
+    ports.SetOverride(4, line.SlavePath());
     CreateWindows();
     fmMain->AutoIp = 1; // the serial ports only
 
@@ -131,34 +138,23 @@ TEST_F(EscapeRoads, EscapeDuringAScanLeavesTheScanDialogUp) {
         if (fmMain->Connection().ComLink && fmMain->Connection().ComLink->Engine().IsBusy())
             clock.Advance(50);
     });
-    auto scanning = [] { return fmNetwork->lblScan->Caption().rfind("ScaningCOM3", 0) == 0; };
-    auto scanEnded = [&] { return Up(fmNetwork) && fmNetwork->btnExit->Enabled() && !scanning(); };
+    auto scanningCom4 = [] { return fmNetwork->lblScan->Caption().rfind("ScaningCOM4", 0) == 0; };
     auto connects = [&] {
         std::size_t n = 0;
         for (const auto& r : serialUnit.Received())
             n += r.code == MCS_CONNECT;
         return n;
     };
-
-    std::string ended;
-    auto demoWhenEnded = [&] {
-        ended.clear();
-        When(scanEnded, [&] {
-            ended = fmNetwork->lblScan->Caption();
-            input.Click(fmNetwork->btnExit);
-        });
-    };
-    demoWhenEnded();
-    ASSERT_TRUE(pump.RunUntil([&] { return !ended.empty() && !fmNetwork->Visible(); }));
-    ASSERT_EQ(ended, "No Device found.");
-    ASSERT_TRUE(fmMain->rzbMenuLink->Enabled());
-    const std::size_t before = connects();
-    ASSERT_GE(before, 1u);
-
     struct Seen {
-        bool escaped = false, upAfter = false, demoOff = false, relinked = false;
+        bool brokenWithButtons = false, escaped = false, upAfter = false, demoOff = false, relinked = false;
+        std::string ended;
     } seen;
-    When([&] { return Up(fmNetwork) && scanning() && connects() > before; },
+    pump.reactions.push_back([&] {
+        seen.brokenWithButtons =
+            seen.brokenWithButtons || (Up(fmNetwork) && fmNetwork->lblScan->Caption() == "Link Broken" &&
+                                       fmNetwork->btnExit->Enabled());
+    });
+    When([&] { return Up(fmNetwork) && scanningCom4() && connects() >= 1; },
          [&] {
              Focus(fmNetwork);
              seen.demoOff = !fmNetwork->btnExit->Enabled();
@@ -170,21 +166,27 @@ TEST_F(EscapeRoads, EscapeDuringAScanLeavesTheScanDialogUp) {
     // there to press.
     When(
         [&] {
-            return seen.escaped && ended.empty() && !fmNetwork->Visible() && fmMain->rzbMenuLink->Enabled();
+            return seen.escaped && seen.ended.empty() && !fmNetwork->Visible() &&
+                   fmMain->rzbMenuLink->Enabled();
         },
         [&] {
             seen.relinked = true;
             input.Click(fmMain->rzbMenuLink);
         });
-    demoWhenEnded();
-    EXPECT_EQ(fmMain->rzbMenuLink->Caption(), "OffLine");
-    input.Click(fmMain->rzbMenuLink);
-    ASSERT_TRUE(pump.RunUntil([&] { return seen.escaped && !ended.empty() && !fmNetwork->Visible(); }));
+    // The scan ends with nothing found and gives the buttons back; Demo
+    // then ends the dialog.
+    When([&] { return seen.escaped && Up(fmNetwork) && fmNetwork->btnExit->Enabled() && !scanningCom4(); },
+         [&] {
+             seen.ended = fmNetwork->lblScan->Caption();
+             input.Click(fmNetwork->btnExit);
+         });
+    ASSERT_TRUE(pump.RunUntil([&] { return !seen.ended.empty() && !fmNetwork->Visible(); }));
+    EXPECT_TRUE(seen.brokenWithButtons);
     EXPECT_TRUE(seen.demoOff);
     EXPECT_TRUE(seen.upAfter);
     EXPECT_FALSE(seen.relinked);
-    EXPECT_EQ(ended, "No Device found.");
-    EXPECT_EQ(connects(), before + 1);
+    EXPECT_EQ(seen.ended, "No Device found.");
+    EXPECT_EQ(connects(), 1u);
 }
 
 } // namespace
