@@ -133,11 +133,6 @@ TEST_F(EscapeRoads, EscapeDuringAScanLeavesTheScanDialogUp) {
     CreateWindows();
     fmMain->AutoIp = 1; // the serial ports only
 
-    // The link waits for replies that never come: the clock goes on.
-    pump.reactions.push_back([&] {
-        if (fmMain->Connection().ComLink && fmMain->Connection().ComLink->Engine().IsBusy())
-            clock.Advance(50);
-    });
     auto scanningCom4 = [] { return fmNetwork->lblScan->Caption().rfind("ScaningCOM4", 0) == 0; };
     auto connects = [&] {
         std::size_t n = 0;
@@ -145,6 +140,13 @@ TEST_F(EscapeRoads, EscapeDuringAScanLeavesTheScanDialogUp) {
             n += r.code == MCS_CONNECT;
         return n;
     };
+    // The link waits for a reply that never comes: once the unit has the
+    // request (its line is read by a thread of its own), the clock goes on.
+    pump.reactions.push_back([&] {
+        if (fmMain->Connection().ComLink && fmMain->Connection().ComLink->Engine().IsBusy() &&
+            connects() >= 1)
+            clock.Advance(50);
+    });
     struct Seen {
         bool brokenWithButtons = false, escaped = false, upAfter = false, demoOff = false, relinked = false;
         std::string ended;
