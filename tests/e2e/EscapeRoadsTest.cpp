@@ -163,6 +163,8 @@ TEST_F(EscapeRoads, EscapeDuringAScanLeavesTheScanDialogUp) {
              Escape(fmNetwork);
              seen.escaped = true;
              seen.upAfter = fmNetwork->Visible() && fmNetwork->ModalResult() == mrNone;
+             EXPECT_FALSE(
+                 korvan::testing::SavePng(korvan::testing::Grab(fmNetwork), "escape-scan-com4").empty());
          });
     // What a user does when the dialog has gone and the link button is
     // there to press.
