@@ -323,9 +323,18 @@ void TRzBmpButton::ButtonReleased(bool inside) {
 
 void TRzBmpButton::KeyDown(std::uint16_t& key, TShiftState shift) {
     TCustomControl::KeyDown(key, shift);
-    if (key == VK_RETURN)
-        Click();
-    if (key == VK_SPACE && Enabled()) {
+    if (!Enabled())
+        return;
+    // Return completes a press at once, as Space pressed and released does:
+    // a button of a group goes down (or up) before its click, so a handler
+    // that reads the button's state sees what the user sees. A click alone
+    // would act on a button left up, or on a toggle left as it was.
+    if (key == VK_RETURN) {
+        dragging_ = false;
+        state_ = down_ ? bsExclusive : bsUp;
+        ButtonReleased(true);
+    }
+    if (key == VK_SPACE) {
         if (!down_) {
             state_ = bsDown;
             Repaint();

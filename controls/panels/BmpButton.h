@@ -2,7 +2,8 @@
 // TRzBmpButton: a push or toggle button whose face is drawn from one
 // bitmap per state, with an optional caption against the bitmap. Buttons
 // with one GroupIndex on one parent act as radio buttons (one stays down)
-// or, with AllowAllUp, as toggles of which at most one is down. A click
+// or, with AllowAllUp, as toggles of which at most one is down. Space and
+// Return on the focused button complete a press as a click does. A click
 // copies ModalResult into the parent form.
 
 #include "controls/panels/ButtonBitmaps.h"

@@ -29,6 +29,7 @@ TfmAbout::TfmAbout(TComponent* owner, korvan::WindowHost& host) : HostedForm(own
     btnOK->SetCaption("OK");
     btnOK->SetDefault(true);
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
+    SetEscapeButton(btnOK);
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();
 }

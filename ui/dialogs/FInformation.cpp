@@ -41,6 +41,7 @@ TfmInformation::TfmInformation(TComponent* owner, korvan::WindowHost& host) : Ho
     korvan::dialogs::ShowButtonFaces(*btnOK);
     btnOK->SetCaption("OK");
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
+    SetEscapeButton(btnOK);
     OnShow = [this](TObject* s) { FormShow(s); };
     scope.Finish();
 }

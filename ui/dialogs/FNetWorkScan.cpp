@@ -150,7 +150,11 @@ void TfmNetwork::ShowCandidate(int index) {
 }
 
 // The candidate gets its full watchdog time from now; `run` opens its link.
+// The buttons a broken port gave back while its watchdog ran are off again:
+// pressed during the try, Demo (or Escape, or the close box) would leave
+// the scan running unseen.
 void TfmNetwork::StartCandidate(const std::string& status, unsigned watchDogMs, TTimer* run) {
+    SetButtonsEnabled(false);
     lblScan->SetCaption(status);
     tmWatchDog->SetEnabled(false);
     tmWatchDog->SetInterval(watchDogMs);

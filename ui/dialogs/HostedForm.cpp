@@ -17,8 +17,11 @@ void HostedForm::WndProc(TMessage& message) {
     const auto shift = TShiftState(message.LParam);
     if (key != VK_ESCAPE || (shift & (ssShift | ssCtrl | ssAlt)) != 0)
         return;
-    if (!escapeButton_->Visible() || !escapeButton_->Enabled())
-        return;
+    // A button that is off or hidden, or sits on a part that is, cannot be
+    // pressed by a key either (the scan dialog's Demo while a scan runs).
+    for (const TControl* c = escapeButton_; c != nullptr && c != this; c = c->Parent())
+        if (!c->Visible() || !c->Enabled())
+            return;
     escapeButton_->Click();
     message.Result = 1;
 }

@@ -2,7 +2,8 @@
 // The base of the editor's secondary windows: a form that reaches the main
 // window through its host interface and shows the host's language table.
 // Escape in a window that names its Cancel, Exit or Close button presses
-// that button, as the framework's cancel button does for its own buttons.
+// that button, as the framework's cancel button does for its own buttons;
+// in a window whose only answer is OK, Escape presses OK.
 
 #include "platform/forms/Form.h"
 #include "ui/host/WindowHost.h"

@@ -66,10 +66,16 @@ void Rs232HelpForm::FormResize(TObject* /*Sender*/) {
         AdvOfficeImage[std::size_t(i)]->SetLeft(shown);
 }
 
-void Rs232HelpForm::FormKeyDown(TObject* /*Sender*/, std::uint16_t& Key, TShiftState /*Shift*/) {
+void Rs232HelpForm::FormKeyDown(TObject* /*Sender*/, std::uint16_t& Key, TShiftState Shift) {
     TControlScrollBar* vert = sbDocument->VertScrollBar();
     TControlScrollBar* horz = sbDocument->HorzScrollBar();
     switch (Key) {
+    case VK_ESCAPE:
+        // The window has nothing to cancel: Escape closes it as its close
+        // box does.
+        if ((Shift & (ssShift | ssCtrl | ssAlt)) == 0)
+            Close();
+        break;
     case VK_PRIOR:
         vert->SetPosition(vert->Position() - Height());
         break;

@@ -3,9 +3,10 @@
 // packet-table pictures in the gaps it leaves, in a page that scrolls by
 // the wheel (30 pixels a notch), the arrow keys (30 pixels) and Page Up and
 // Page Down (the window's height). The text and pictures 1 to 8 stay
-// centred in a window wider than the page; closing gives the window its
-// normal size back for the next opening. The pictures decode at the first
-// showing, not when the editor starts.
+// centred in a window wider than the page; Escape closes the window as its
+// close box does, and closing gives the window its normal size back for the
+// next opening. The pictures decode at the first showing, not when the
+// editor starts.
 
 #include "controls/gdip/OfficeImage.h"
 #include "controls/gdip/RtfLabel.h"

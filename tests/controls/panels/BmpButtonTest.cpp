@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -339,6 +341,46 @@ TEST_F(BmpButton, SpaceOnAHeldButtonOfAStrictGroupKeepsTheHeldFace) {
     EXPECT_EQ(free->State(), bsUp);
     input.Key(free, VK_RETURN);
     EXPECT_EQ(clicks, 1);
+}
+
+// Return completes a press exactly as Space does: a button of a group is
+// down (or up) already when its click runs, and the face matches.
+TEST_F(BmpButton, ReturnCompletesAPressAsSpaceDoes) {
+    struct Case {
+        const char* name;
+        int group;
+        bool allowAllUp, downBefore, downAfter;
+        TButtonState face;
+    };
+    const Case cases[] = {
+        {"free", 0, false, false, false, bsUp},
+        {"strict group, up", 1, false, false, true, bsExclusive},
+        {"strict group, held", 1, false, true, true, bsExclusive},
+        {"toggle, up", 1, true, false, true, bsExclusive},
+        {"toggle, down", 1, true, true, false, bsUp},
+    };
+    ShowForm(form.get());
+    for (const Case& c : cases) {
+        for (std::uint16_t key : {std::uint16_t(VK_SPACE), std::uint16_t(VK_RETURN)}) {
+            const std::string name = std::string(c.name) + (key == VK_SPACE ? " / Space" : " / Return");
+            TRzBmpButton* b = Add(form.get(), 10, 10, c.group);
+            TRzBmpButton* other = Add(form.get(), 60, 10, c.group);
+            b->SetAllowAllUp(c.allowAllUp);
+            other->SetDown(c.group != 0 && !c.downBefore);
+            b->SetDown(c.downBefore);
+            std::vector<bool> downAtClick;
+            b->OnClick = [&](TObject*) { downAtClick.push_back(b->Down()); };
+            b->SetFocus();
+            input.Key(b, key, 0, key == VK_SPACE ? " " : "\r");
+            EXPECT_EQ(downAtClick, std::vector<bool>{c.downAfter}) << name;
+            EXPECT_EQ(b->Down(), c.downAfter) << name;
+            EXPECT_EQ(b->State(), c.face) << name;
+            EXPECT_EQ(other->Down(), c.group != 0 && !c.downBefore && !c.downAfter) << name;
+            EXPECT_FALSE(b->Dragging()) << name;
+            delete other;
+            delete b;
+        }
+    }
 }
 
 TEST_F(BmpButton, ADisabledHeldButtonShowsThePressedFaceWhenEnabledAgain) {

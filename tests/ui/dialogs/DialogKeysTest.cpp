@@ -1,8 +1,10 @@
 // Escape and Enter in the editor's windows, pressed as a user presses
 // them: Escape does what the window's Cancel, Exit or Close button does
-// where it has one and nothing where it has none; Enter on a focused
-// bitmap button presses that button.
+// where it has one, what OK does where OK is the only answer, and nothing
+// where the window has neither or the button is off or hidden; Enter on a
+// focused bitmap button presses that button.
 
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/VirtualKeys.h"
 #include "tests/support/gui/GuiHarness.h"
 #include "tests/ui/dialogs/RecordingHost.h"
@@ -19,6 +21,7 @@
 #include "ui/dialogs/FProcess.h"
 #include "ui/dialogs/FTest.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,7 +41,7 @@ protected:
     RecordingHost host;
 };
 
-TEST_F(DialogKeysTest, EscapeDoesWhatTheCancelExitOrCloseButtonDoesAndNothingWithoutOne) {
+TEST_F(DialogKeysTest, EscapeDoesWhatCancelExitCloseOrALoneOkDoesAndNothingWithoutOne) {
     TfmExit exitBox(nullptr, host);
     TfmFactory factory(nullptr, host);
     TfmPeqRst peqReset(nullptr, host);
@@ -58,7 +61,7 @@ TEST_F(DialogKeysTest, EscapeDoesWhatTheCancelExitOrCloseButtonDoesAndNothingWit
     } cases[] = {
         {&exitBox, true, 0},    {&factory, true, 0},      {&peqReset, true, 0}, {&lockSetup, true, 0},
         {&unlock, true, 1},     {&networkSetup, true, 0}, {&scan, true, 0},     {&linkSel, true, 0},
-        {&testSignal, true, 0}, {&information, false, 0}, {&process, false, 0}, {&about, false, 0},
+        {&testSignal, true, 0}, {&information, true, 0},  {&process, false, 0}, {&about, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form->Name());
@@ -74,6 +77,56 @@ TEST_F(DialogKeysTest, EscapeDoesWhatTheCancelExitOrCloseButtonDoesAndNothingWit
         EXPECT_EQ(host.linkCloses, c.linkCloses);
         c.form->Hide();
     }
+}
+
+// A window whose Escape button is off, or sits on a part that is off or
+// hidden, stays up on Escape; the button pressable again, Escape presses it.
+class EscapeButtonForm : public HostedForm {
+public:
+    explicit EscapeButtonForm(WindowHost& host) : HostedForm(nullptr, host) {
+        SetBounds(0, 0, 200, 120);
+        panel = new TPanel(this);
+        panel->SetBounds(0, 0, 200, 120);
+        panel->SetParent(this);
+        exit = new TRzBmpButton(this);
+        exit->SetBounds(10, 10, 60, 24);
+        exit->SetParent(panel);
+        exit->OnClick = [this](TObject*) { Close(); };
+        SetEscapeButton(exit);
+    }
+    TPanel* panel;
+    TRzBmpButton* exit;
+};
+
+TEST_F(DialogKeysTest, EscapeNeverPressesAButtonThatIsOffOrHidden) {
+    EscapeButtonForm form(host);
+    struct Case {
+        const char* name;
+        std::function<void(bool)> set; // false: the button cannot be pressed
+    } cases[] = {
+        {"button off", [&](bool on) { form.exit->SetEnabled(on); }},
+        {"button hidden", [&](bool on) { form.exit->SetVisible(on); }},
+        {"panel off", [&](bool on) { form.panel->SetEnabled(on); }},
+        {"panel hidden", [&](bool on) { form.panel->SetVisible(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowForm(&form);
+        c.set(false);
+        Escape(&form);
+        EXPECT_TRUE(form.Visible());
+        c.set(true);
+        Escape(&form);
+        EXPECT_FALSE(form.Visible());
+    }
+    // The scan dialog during a scan: Demo is off, the dialog stays.
+    TfmNetwork scan(nullptr, host);
+    ShowForm(&scan);
+    for (TRzBmpButton* button : {scan.btnOK, scan.btnId, scan.btnExit})
+        button->SetEnabled(false);
+    Escape(&scan);
+    EXPECT_TRUE(scan.Visible());
+    EXPECT_TRUE(host.calls.empty());
 }
 
 // The focused button takes Enter, whichever it is.

@@ -25,7 +25,7 @@ using namespace korvan::test;
 
 namespace {
 
-constexpr int Out1 = 4, Out3 = 6;
+constexpr int Out1 = 4, Out2 = 5, Out3 = 6;
 
 class RoutingEditorTest : public EditorsTest {
 protected:
@@ -158,22 +158,25 @@ TEST_F(RoutingEditorTest, ARouteButtonSetsAndClearsItsBitAndSendsTheMask) {
     EXPECT_TRUE(FramesOf(MCS_MIX).empty());
 }
 
-TEST_F(RoutingEditorTest, KeysOnAFocusedRouteButtonToggleOrSendAgain) {
+// Space and Return on the focused route button each toggle it, and the
+// unit receives the mask the buttons show.
+TEST_F(RoutingEditorTest, SpaceAndReturnOnAFocusedRouteButtonToggleIt) {
     Online();
     OpenMatrixPage();
     ClickRoute('D', 2); // the click gives the button the focus
     input.Key(Route('D', 2), VK_SPACE, 0, " ");
     Settle();
     EXPECT_FALSE(Route('D', 2)->Down());
-    input.Key(Route('D', 2), VK_RETURN);
+    input.Key(Route('D', 2), VK_RETURN, 0, "\r");
     Settle();
-    EXPECT_FALSE(Route('D', 2)->Down());
+    EXPECT_TRUE(Route('D', 2)->Down());
     ASSERT_TRUE(Delivered(MCS_MATRIX, 3));
     const auto frames = FramesOf(MCS_MATRIX);
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[0].payload, (Bytes{5, 0x0A}));
     EXPECT_EQ(frames[1].payload, (Bytes{5, 0x02}));
-    EXPECT_EQ(frames[2].payload, (Bytes{5, 0x02}));
+    EXPECT_EQ(frames[2].payload, (Bytes{5, 0x0A}));
+    EXPECT_EQ(unit.ImageWord(sim_image::SourceMask(Out2)), 0x0A);
 }
 
 TEST_F(RoutingEditorTest, TheDiagramDrawsTheModelsRoutes) {
