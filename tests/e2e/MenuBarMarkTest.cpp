@@ -43,6 +43,9 @@ protected:
     }
     void PointAt(TMenuItem* title) { PointAt(Bar()->actionGeometry(title->Action()).center()); }
 
+    // The colour the dropped-down menus mark their item with.
+    static QRgb MarkColour() { return QApplication::palette("QMenu").color(QPalette::Highlight).rgb(); }
+
     // Whether the picture is the idle bar with exactly `title` marked (none:
     // the idle bar itself): every pixel outside the title's rectangle is
     // the idle bar's, and inside it the menus' mark colour fills most of
@@ -53,7 +56,7 @@ protected:
         const QRect at = title ? Bar()->actionGeometry(title->Action()) : QRect();
         if (title && at.isEmpty())
             return ::testing::AssertionFailure() << title->Caption() << " is not on the bar";
-        const QRgb mark = QApplication::palette("QMenu").color(QPalette::Highlight).rgb();
+        const QRgb mark = MarkColour();
         int changedOutside = 0, marked = 0, changedInside = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
@@ -128,6 +131,16 @@ TEST_F(MenuBarMark, TheTitleWithTheKeyboardOrUnderThePointerIsMarkedUntilEscapeA
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
             ASSERT_EQ(menu->activeAction(), fmMain->Rs232Code->Action());
+            // The menu marks its item in the colour the bar marks titles in.
+            QImage shown(menu->size(), QImage::Format_RGB32);
+            menu->render(&shown);
+            EXPECT_FALSE(korvan::testing::SavePng(shown, "menu-bar-help-menu").empty());
+            const QRect item = menu->actionGeometry(fmMain->Rs232Code->Action());
+            int marked = 0;
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                for (int x = item.left(); x <= item.right(); ++x)
+                    marked += shown.pixel(x, y) == MarkColour();
+            EXPECT_GE(marked * 2, item.width() * item.height());
             PressKey(Qt::Key_Return, "\r");
         };
     };
