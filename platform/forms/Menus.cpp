@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <sstream>
@@ -407,13 +409,64 @@ private:
     bool armed_ = false;
 };
 
+// A press anywhere else in the bar's window, while the bar holds the
+// keyboard with no menu dropped down, ends the bar's hold as Escape does:
+// no title stays marked, and the keyboard goes back to the control that
+// lent it (or to the control pressed, when that takes it). A press in
+// another window takes the keyboard from the bar with the activation.
+class PressElsewhere : public QObject {
+public:
+    explicit PressElsewhere(TMainMenu& menu) : menu_(menu) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        QMenuBar* bar = menu_.Bar();
+        auto* pressed = qobject_cast<QWidget*>(watched);
+        if (bar == nullptr || pressed == nullptr || pressed == bar || bar->isAncestorOf(pressed) ||
+            pressed->window() != bar->window() || !bar->hasFocus() || bar->activeAction() == nullptr ||
+            QApplication::activePopupWidget() != nullptr)
+            return false;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+        return false;
+    }
+
+private:
+    TMainMenu& menu_;
+};
+
+// The title that holds the keyboard, or lies under the pointer, is drawn
+// marked as the title of an open menu is, in the highlight colours the
+// menus mark their items with. Some styles mark a title only while its menu
+// is open: F10 and the arrow keys, or the pointer resting on a title, would
+// leave the bar as it looks idle, and Return would act on a title the user
+// never saw marked.
+class MarkedTitleStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && title != nullptr && (title->state & State_Selected)) {
+            QStyleOptionMenuItem marked(*title);
+            marked.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 struct TMainMenu::Parts {
-    explicit Parts(TMainMenu& menu) : altAlone(menu) {}
+    explicit Parts(TMainMenu& menu) : altAlone(menu), pressElsewhere(menu) {}
+    // Made with the bar (a style needs the application); outlives it.
+    std::unique_ptr<MarkedTitleStyle> style;
     QPointer<QMenuBar> bar;
     BarFocusReturn focusReturn;
     AltAlone altAlone;
+    PressElsewhere pressElsewhere;
 };
 
 TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner), parts_(std::make_unique<Parts>(*this)) {}
@@ -428,9 +481,12 @@ TMainMenu::~TMainMenu() {
 
 QMenuBar* TMainMenu::CreateBar() {
     if (!parts_->bar) {
+        parts_->style = std::make_unique<MarkedTitleStyle>();
         parts_->bar = new QMenuBar();
+        parts_->bar->setStyle(parts_->style.get());
         parts_->bar->installEventFilter(&parts_->focusReturn);
         qApp->installEventFilter(&parts_->altAlone);
+        qApp->installEventFilter(&parts_->pressElsewhere);
     }
     MenuChanged();
     return parts_->bar;

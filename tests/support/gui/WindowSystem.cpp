@@ -98,7 +98,7 @@ public:
             Raise(window);
         else if (type == QEvent::Hide)
             Hidden(window);
-        return movingPointer_ && PointerEvent(window, event);
+        return movingPointer_ && PointerEvent(event);
     }
 
     // The pointer moves to `global` over `into`; the platform's own events
@@ -106,14 +106,10 @@ public:
     void MovePointer(QPoint global, QWindow* into, Qt::KeyboardModifiers modifiers, unsigned long timestamp) {
         const bool moved = QCursor::pos() != global;
         const bool held = QGuiApplication::mouseButtons() != Qt::NoButton;
-        moveDelivered_ = false;
         if (moved) {
             // The pointer is where the window system says before any window
             // hears of the move.
             movingPointer_ = true;
-            into_ = into;
-            modifiers_ = modifiers;
-            timestamp_ = timestamp;
             QCursor::setPos(global);
             Flush();
             movingPointer_ = false;
@@ -132,9 +128,12 @@ public:
                 QCoreApplication::sendEvent(into, &enter);
             }
         }
-        if (moved && into && !moveDelivered_) {
-            // The platform sent the move to another window (or none); it
-            // belongs to the window under the pointer.
+        // The move goes to the window under the pointer (or the one that
+        // took the press), as a window system's move: the platform's own
+        // went wherever its cursor lies and is marked as synthesized by
+        // Qt, which a window system's move never is (the menu bar takes
+        // such a move for a touch and would never see the pointer).
+        if (moved && into) {
             const QPointF local = into->mapFromGlobal(QPointF(global));
             QMouseEvent move(QEvent::MouseMove, local, local, QPointF(global), Qt::NoButton,
                              QGuiApplication::mouseButtons(), modifiers);
@@ -146,20 +145,12 @@ public:
     void Forget() { under_ = nullptr; }
 
 private:
-    bool PointerEvent(QWindow* window, QEvent* event) {
+    static bool PointerEvent(QEvent* event) {
         switch (event->type()) {
         case QEvent::Enter:
         case QEvent::Leave:
+        case QEvent::MouseMove:
             return true; // MovePointer sends its own
-        case QEvent::MouseMove: {
-            if (window != into_)
-                return true;
-            auto* move = static_cast<QMouseEvent*>(event);
-            move->setModifiers(modifiers_);
-            move->setTimestamp(timestamp_);
-            moveDelivered_ = true;
-            return false;
-        }
         default:
             return false;
         }
@@ -200,10 +191,6 @@ private:
     std::vector<QPointer<QWindow>> stack_; // bottom first
     QPointer<QWindow> under_;              // the window under the pointer
     bool movingPointer_ = false;
-    QPointer<QWindow> into_;
-    Qt::KeyboardModifiers modifiers_;
-    unsigned long timestamp_ = 0;
-    bool moveDelivered_ = false;
 };
 
 WindowManager* Manager() {
