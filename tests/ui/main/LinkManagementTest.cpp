@@ -167,14 +167,26 @@ TEST_F(ConnectionTest, UnpluggingTheUsbUnitMidUploadEndsTheJob) {
     ASSERT_TRUE(RunUntilReadEnded());
     unit.ClearReceived();
     view.events.clear();
+    // The unit keeps its answer to the sixth request (the device
+    // information, the slot, pages 0..3) to itself: the plug is pulled while
+    // the editor waits for page 3, however fast the rest would go.
+    SimFaults hold;
+    hold.silent = true;
+    unit.SetFaultsAfter(5, hold);
     core->UploadUnit();
     ASSERT_TRUE(view.Has("ShowProgressModal"));
-    ASSERT_TRUE(RunUntilReceived(unit, 6)); // the device information, the slot, pages 0..3
+    ASSERT_TRUE(RunUntilReceived(unit, 6));
     behind->Unplug();
     ASSERT_TRUE(gui.RunUntil([&] { return !core->HasUsbDevice(); }));
     Advance(300);
     ASSERT_TRUE(gui.RunUntil([&] { return !core->UsbLink; }));
-    EXPECT_LT(unit.ReceivedCount(), 2u + 29u);
+    // Nothing reached the unit after the page it kept.
+    const auto received = unit.Received();
+    ASSERT_EQ(received.size(), 6u);
+    EXPECT_EQ(received[0].code, MCS_READ_EEPROM);
+    EXPECT_EQ(received[1].code, MCS_SELECT_PRESET);
+    EXPECT_EQ(received[5].code, MCS_READ_PRESET_PAGE);
+    EXPECT_EQ(received[5].payload, Bytes{3});
     EXPECT_TRUE(view.Has("CloseProgress"));
     EXPECT_EQ(core->JobState, JobIdle);
     EXPECT_FALSE(core->tmUpload.Enabled());
