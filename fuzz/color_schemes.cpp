@@ -1,15 +1,36 @@
 // A colour-scheme file's bytes: read into categories and schemes (what reads
 // before a fault stays), every scheme line splits, and what was read writes
-// out as a file that reads back to the same schemes.
+// out as a file that reads back to schemes that apply the same settings.
 
 #include "controls/plot/core/ColorSchemes.h"
 #include "controls/plot/core/SchemeStreams.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/text/Exception.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
+using korvan::plot::TiColorScheme;
 using korvan::plot::TiColorSchemes;
+
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+// What applying the scheme sets, in order: the raw lines may differ (the
+// reader keeps control characters around a tag that the split trims), but
+// two schemes that set the same properties to the same values are alike.
+Settings Applied(const TiColorScheme& scheme) {
+    Settings settings;
+    std::string path, value;
+    for (const std::string& line : scheme.Lines) {
+        korvan::plot::SplitSchemeLine(line, path, value);
+        if (!path.empty())
+            settings.emplace_back(path, value);
+    }
+    return settings;
+}
 
 // The schemes as a file, when every name, tag and value fits the format.
 bool Write(const TiColorSchemes& schemes, TiXMLMemoryStream& out) {
@@ -73,6 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheck(again.GetThemeCategoryCount() <= schemes.GetThemeCategoryCount());
     for (int c = 0; c < again.GetThemeCategoryCount(); ++c)
         for (int s = 0; s < again.GetThemeCategorySchemeCount(c); ++s)
-            FuzzCheck(again.Scheme(c, s).Lines == schemes.Scheme(c, s).Lines);
+            FuzzCheck(Applied(again.Scheme(c, s)) == Applied(schemes.Scheme(c, s)));
     return 0;
 }
