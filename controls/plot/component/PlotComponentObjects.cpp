@@ -57,8 +57,11 @@ int TiPlotComponent::GetKindIndexByName(std::string_view kindName, std::string_v
 }
 
 void TiPlotComponent::RemoveAllOfKind(std::string_view kindName) {
-    if (TiPlotObjectManagerCustom* manager = Kind(kindName))
+    if (TiPlotObjectManagerCustom* manager = Kind(kindName)) {
+        // The rows close up object by object; the edge lists follow once.
+        const TiPlotLayoutManager::RebuildHold hold(*master_->LayoutManager());
         manager->Clear();
+    }
     InvalidateNow();
 }
 

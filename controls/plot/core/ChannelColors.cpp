@@ -1,6 +1,8 @@
 #include "controls/plot/core/ChannelColors.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 
 namespace korvan::plot {
 
@@ -16,16 +18,22 @@ const std::vector<TColor>& ChannelColorTable() {
 TColor GetNextChannelColor(const std::vector<TColor>& listedColors) {
     if (listedColors.size() < 2)
         return clRed;
-    std::vector<TiColorCountObject> counts;
-    for (TColor color : ChannelColorTable())
-        counts.push_back({color, 0});
+    // Each listed colour finds its table entry at once: naming many channels
+    // one after another costs a pass over the listed colours each, not a
+    // pass over the table for every one of them.
+    static const std::unordered_map<TColor, std::size_t> entryOf = [] {
+        std::unordered_map<TColor, std::size_t> entries;
+        for (std::size_t i = 0; i < ChannelColorTable().size(); ++i)
+            entries.emplace(ChannelColorTable()[i], i);
+        return entries;
+    }();
+    std::vector<std::size_t> counts(ChannelColorTable().size(), 0);
     for (TColor used : listedColors)
-        for (TiColorCountObject& entry : counts)
-            if (entry.Color == used)
-                ++entry.Count;
-    const auto least = std::min_element(counts.begin(), counts.end(),
-                                        [](const auto& a, const auto& b) { return a.Count < b.Count; });
-    return least == counts.end() ? clRed : least->Color;
+        if (const auto entry = entryOf.find(used); entry != entryOf.end())
+            ++counts[entry->second];
+    // The first of the least used, in table order.
+    const auto least = std::min_element(counts.begin(), counts.end());
+    return ChannelColorTable()[std::size_t(least - counts.begin())];
 }
 
 } // namespace korvan::plot

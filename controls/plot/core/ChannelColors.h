@@ -6,12 +6,6 @@
 
 #include <vector>
 
-// A colour and how many listed channels use it.
-struct TiColorCountObject {
-    TColor Color = clBlack;
-    int Count = 0;
-};
-
 namespace korvan::plot {
 
 // The table, in order of preference.

@@ -60,6 +60,7 @@ void TiPlotObjectManagerCustom::NotificationRemove(TObject* sender) {
         if (list_[std::size_t(i)] == sender) {
             TiPlotObject* object = list_[std::size_t(i)];
             list_.erase(list_.begin() + i);
+            Uncounted(NameNumber(object->Name()));
             ObjectRemoved(object);
             if (onChange_)
                 onChange_(this);
@@ -68,8 +69,13 @@ void TiPlotObjectManagerCustom::NotificationRemove(TObject* sender) {
 }
 
 void TiPlotObjectManagerCustom::NotificationRename(TObject* sender) {
-    for (TiPlotObject* object : std::vector<TiPlotObject*>(list_))
+    for (TiPlotObject* object : std::vector<TiPlotObject*>(list_)) {
+        if (object == sender) {
+            Uncounted(NameNumber(object->NameOld()));
+            Counted(NameNumber(object->Name()));
+        }
         object->NotifyRename(sender);
+    }
 }
 
 void TiPlotObjectManagerCustom::NotificationSetFocus(TObject* sender) {
@@ -80,13 +86,15 @@ void TiPlotObjectManagerCustom::NotificationSetFocus(TObject* sender) {
 void TiPlotObjectManagerCustom::Clear() {}
 
 void TiPlotObjectManagerCustom::Delete(int index) {
-    Items(index);
+    Uncounted(NameNumber(Items(index)->Name()));
     list_.erase(list_.begin() + index);
 }
 
 void TiPlotObjectManagerCustom::InsertObject(TiPlotObject* object) {
-    if (object && GetIndex(object) < 0)
+    if (object && GetIndex(object) < 0) {
         list_.push_back(object);
+        Counted(NameNumber(object->Name()));
+    }
 }
 
 TiPlotObject* TiPlotObjectManagerCustom::Items(int index) const {
@@ -112,20 +120,35 @@ int TiPlotObjectManagerCustom::GetIndexByName(std::string_view name) const {
     return -1;
 }
 
-std::string TiPlotObjectManagerCustom::GetNextName() const {
+std::int64_t TiPlotObjectManagerCustom::NameNumber(std::string_view name) const {
     const std::string base = GetBaseName();
-    std::int64_t highest = 0;
-    for (const TiPlotObject* object : list_) {
-        const std::string& name = object->Name();
-        if (name.size() < base.size() || !SameText(std::string_view(name).substr(0, base.size()), base))
-            continue;
-        // The rest must be a number (leading blanks allowed); other rests
-        // are skipped.
-        std::int64_t number = 0;
-        if (TryStrToInt64(std::string_view(name).substr(base.size()), number) && number > highest)
-            highest = number;
+    if (name.size() < base.size() || !SameText(name.substr(0, base.size()), base))
+        return 0;
+    // The rest must be a number (leading blanks allowed); other rests count
+    // as none.
+    std::int64_t number = 0;
+    return TryStrToInt64(name.substr(base.size()), number) && number > 0 ? number : 0;
+}
+
+void TiPlotObjectManagerCustom::Counted(std::int64_t number) const {
+    if (highestKnown_ && number > highestNumber_)
+        highestNumber_ = number;
+}
+
+void TiPlotObjectManagerCustom::Uncounted(std::int64_t number) const {
+    // Only the highest going leaves the next name unknown.
+    if (number > 0 && number >= highestNumber_)
+        highestKnown_ = false;
+}
+
+std::string TiPlotObjectManagerCustom::GetNextName() const {
+    if (!highestKnown_) {
+        highestNumber_ = 0;
+        for (const TiPlotObject* object : list_)
+            highestNumber_ = std::max(highestNumber_, NameNumber(object->Name()));
+        highestKnown_ = true;
     }
-    return base + " " + IntToStr(highest + 1);
+    return GetBaseName() + " " + IntToStr(highestNumber_ + 1);
 }
 
 // --- streaming ---

@@ -19,6 +19,7 @@
 
 #include "controls/plot/core/PlotObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,7 +96,18 @@ protected:
     template <class T> T* MakeObject() { return new T(owner_, onChange_, onInsert_, onRemove_, onRename_); }
 
 private:
+    // The number after the base name in `name`, or 0 when the name is not
+    // the base name and a number above 0.
+    std::int64_t NameNumber(std::string_view name) const;
+    // Keeps the highest number in use current as objects come, go and are
+    // renamed, so that naming a new object scans the list only after the
+    // highest went.
+    void Counted(std::int64_t number) const;
+    void Uncounted(std::int64_t number) const;
+
     std::vector<TiPlotObject*> list_;
+    mutable std::int64_t highestNumber_ = 0;
+    mutable bool highestKnown_ = true;
     TComponent* owner_;
     TNotifyEvent onChange_, onRemove_, onInsert_, onRename_;
     bool destroying_ = false;

@@ -4,6 +4,7 @@
 #include "platform/text/IntText.h"
 
 #include <algorithm>
+#include <utility>
 
 using korvan::forms::ClassBuilder;
 
@@ -105,6 +106,7 @@ void TiPlotLayoutManager::BeforeDestruction() {
         vert->Free();
     for (TiEdgeList* list : {&topList_, &bottomList_, &leftList_, &rightList_})
         list->clear();
+    listsStale_ = false;
     TiPlotObjectManagerCustom::BeforeDestruction();
 }
 
@@ -117,10 +119,12 @@ TiPlotLayoutObject* TiPlotLayoutManager::Items(int index) const {
 }
 
 std::vector<TiPlotLayoutObject*> TiPlotLayoutManager::LayoutObjects() const {
+    // NotificationInsert lists layout objects alone; no cast per object keeps
+    // the walks of every insert and removal cheap.
     std::vector<TiPlotLayoutObject*> objects;
+    objects.reserve(List().size());
     for (TiPlotObject* object : List())
-        if (auto* layoutObject = dynamic_cast<TiPlotLayoutObject*>(object))
-            objects.push_back(layoutObject);
+        objects.push_back(static_cast<TiPlotLayoutObject*>(object));
     return objects;
 }
 
@@ -138,6 +142,8 @@ void TiPlotLayoutManager::SetEnabled(bool value) {
     enabled_ = value;
     if (value)
         RebuildEdgeLists();
+    else
+        Sorted(); // the lists stay as last rebuilt while rows go unkept
 }
 
 void TiPlotLayoutManager::SetXYAxesReverse(bool value) {
@@ -168,16 +174,20 @@ void TiPlotLayoutManager::ObjectRemoved(TiPlotObject* object) {
     auto* layoutObject = dynamic_cast<TiPlotLayoutObject*>(object);
     if (!layoutObject)
         return;
-    for (TiEdgeList* list : {&topList_, &bottomList_, &leftList_, &rightList_})
-        list->erase(std::remove_if(list->begin(), list->end(),
-                                   [&](const TiEdgeEntry& entry) { return entry.Object == layoutObject; }),
-                    list->end());
+    if (!listsStale_) // a stale list is made from the objects still listed
+        for (TiEdgeList* list : {&topList_, &bottomList_, &leftList_, &rightList_})
+            list->erase(
+                std::remove_if(list->begin(), list->end(),
+                               [&](const TiEdgeEntry& entry) { return entry.Object == layoutObject; }),
+                list->end());
     if (enabled_)
         RemoveZOrder(layoutObject);
 }
 
 void TiPlotLayoutManager::InsertZOrder(TiPlotLayoutObject* newObject, int desiredZOrder,
                                        TiInsertDirection direction) {
+    // Each renumbered row is a layout change: one rebuild for them all.
+    const RebuildHold hold(*this);
     const std::vector<TiPlotLayoutObject*> peers = Peers(newObject);
     bool renumber = true;
     if (direction == iidMerge) {
@@ -205,6 +215,7 @@ void TiPlotLayoutManager::InsertZOrder(TiPlotLayoutObject* newObject, int desire
 }
 
 void TiPlotLayoutManager::RemoveZOrder(TiPlotLayoutObject* object) {
+    const RebuildHold hold(*this);
     const std::vector<TiPlotLayoutObject*> peers = Peers(object);
     const bool rowShared = std::any_of(peers.begin(), peers.end(), [&](const TiPlotLayoutObject* peer) {
         return peer->ZOrder() == object->ZOrder();
@@ -236,29 +247,59 @@ int TiPlotLayoutManager::CountRows(const TiEdgeList& list) {
     return rows;
 }
 
+TiPlotLayoutManager::RebuildHold::RebuildHold(TiPlotLayoutManager& manager) : manager_(manager) {
+    ++manager_.holds_;
+}
+
+TiPlotLayoutManager::RebuildHold::~RebuildHold() {
+    if (--manager_.holds_ == 0 && std::exchange(manager_.rebuildPending_, false))
+        manager_.RebuildEdgeLists();
+}
+
 void TiPlotLayoutManager::RebuildEdgeLists() {
     if (!enabled_ || !dataViewHorz_ || !dataViewVert_)
         return;
+    if (holds_ > 0) {
+        rebuildPending_ = true;
+        return;
+    }
+    RebuildNow();
+}
+
+void TiPlotLayoutManager::RebuildNow() {
+    for (TiPlotLayoutObject* object : LayoutObjects()) {
+        if (IsRealDataView(object) || IsPlaceholder(object))
+            continue;
+        const int row = object->IsHorz() ? dataViewHorz_->ZOrder() : dataViewVert_->ZOrder();
+        object->SetReverseSide(row < object->ZOrder());
+    }
+    listsStale_ = true;
+}
+
+const TiPlotLayoutManager& TiPlotLayoutManager::Sorted() const {
+    if (!std::exchange(listsStale_, false))
+        return *this;
     for (TiEdgeList* list : {&topList_, &bottomList_, &leftList_, &rightList_})
         list->clear();
     for (TiPlotLayoutObject* object : LayoutObjects()) {
         if (IsRealDataView(object) || IsPlaceholder(object))
             continue;
-        TiEdgeEntry entry{object->ZOrderKey() + object->StartPercentKey(), object};
-        if (object->IsHorz()) {
-            const bool above = dataViewHorz_->ZOrder() < object->ZOrder();
-            object->SetReverseSide(above);
-            InsertSorted(above ? topList_ : bottomList_, std::move(entry));
-        } else {
-            const bool right = dataViewVert_->ZOrder() < object->ZOrder();
-            object->SetReverseSide(right);
-            InsertSorted(right ? rightList_ : leftList_, std::move(entry));
-        }
+        TiEdgeList& list = object->IsHorz() ? (object->ReverseSide() ? topList_ : bottomList_)
+                                            : (object->ReverseSide() ? rightList_ : leftList_);
+        list.push_back({object->ZOrderKey() + object->StartPercentKey(), object});
+    }
+    // By key; of equal keys the object listed last comes first, as if each
+    // had been put before the entries of its key as it came.
+    for (TiEdgeList* list : {&topList_, &bottomList_, &leftList_, &rightList_}) {
+        std::reverse(list->begin(), list->end());
+        std::stable_sort(list->begin(), list->end(),
+                         [](const TiEdgeEntry& a, const TiEdgeEntry& b) { return a.Key < b.Key; });
     }
     topUniqueCount_ = CountRows(topList_);
     bottomUniqueCount_ = CountRows(bottomList_);
     leftUniqueCount_ = CountRows(leftList_);
     rightUniqueCount_ = CountRows(rightList_);
+    return *this;
 }
 
 int TiPlotLayoutManager::VisibleCount(const TiEdgeList& list) {
@@ -269,6 +310,7 @@ int TiPlotLayoutManager::VisibleCount(const TiEdgeList& list) {
 void TiPlotLayoutManager::ReorientAxes() {
     // Keyed by the row as plain decimal text: row 10 sorts before row 2.
     TiEdgeList axes;
+    const RebuildHold hold(*this);
     for (TiPlotLayoutObject* object : LayoutObjects())
         if (IsAxis(object))
             InsertSorted(axes, {IntToStr(object->ZOrder()), object});

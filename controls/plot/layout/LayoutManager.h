@@ -81,17 +81,30 @@ public:
     void ObjectRemoved(TiPlotObject* object) override;
     void InsertZOrder(TiPlotLayoutObject* newObject, int desiredZOrder, TiInsertDirection direction);
     void RemoveZOrder(TiPlotLayoutObject* object);
+    // Rebuilds now, or once the last hold ends when one is held.
     void RebuildEdgeLists();
+    // While one lives, rebuilds wait and run once when the last one ends:
+    // renumbering many rows, or freeing many objects, costs one rebuild.
+    class RebuildHold {
+    public:
+        explicit RebuildHold(TiPlotLayoutManager& manager);
+        ~RebuildHold();
+        RebuildHold(const RebuildHold&) = delete;
+        RebuildHold& operator=(const RebuildHold&) = delete;
+
+    private:
+        TiPlotLayoutManager& manager_;
+    };
     static int VisibleCount(const TiEdgeList& list);
 
-    const TiEdgeList& TopList() const { return topList_; }
-    const TiEdgeList& BottomList() const { return bottomList_; }
-    const TiEdgeList& LeftList() const { return leftList_; }
-    const TiEdgeList& RightList() const { return rightList_; }
-    int TopUniqueCount() const { return topUniqueCount_; }
-    int BottomUniqueCount() const { return bottomUniqueCount_; }
-    int LeftUniqueCount() const { return leftUniqueCount_; }
-    int RightUniqueCount() const { return rightUniqueCount_; }
+    const TiEdgeList& TopList() const { return Sorted().topList_; }
+    const TiEdgeList& BottomList() const { return Sorted().bottomList_; }
+    const TiEdgeList& LeftList() const { return Sorted().leftList_; }
+    const TiEdgeList& RightList() const { return Sorted().rightList_; }
+    int TopUniqueCount() const { return Sorted().topUniqueCount_; }
+    int BottomUniqueCount() const { return Sorted().bottomUniqueCount_; }
+    int LeftUniqueCount() const { return Sorted().leftUniqueCount_; }
+    int RightUniqueCount() const { return Sorted().rightUniqueCount_; }
     TiPlotDataViewHorz* DataViewHorz() const { return dataViewHorz_; }
     TiPlotDataViewVert* DataViewVert() const { return dataViewVert_; }
 
@@ -101,6 +114,7 @@ protected:
     void BeforeDestruction() override;
 
 private:
+    // Every listed object: only layout objects are ever listed here.
     std::vector<TiPlotLayoutObject*> LayoutObjects() const;
     // The listed objects that share `object`'s orientation; real data views
     // are never peers, the placeholders are.
@@ -108,11 +122,19 @@ private:
     void ReorientAxes();
     static void InsertSorted(TiEdgeList& list, TiEdgeEntry entry);
     static int CountRows(const TiEdgeList& list);
+    // A rebuild puts every object on its side at once and leaves the
+    // sorting of the lists to the first read: adding objects one by one
+    // renumbers rows each time, but the lists are only read to lay out.
+    void RebuildNow();
+    const TiPlotLayoutManager& Sorted() const;
 
     bool xyAxesReverse_ = false;
     TiPlotDataViewHorz* dataViewHorz_ = nullptr;
     TiPlotDataViewVert* dataViewVert_ = nullptr;
     bool enabled_ = false;
-    TiEdgeList topList_, bottomList_, leftList_, rightList_;
-    int leftUniqueCount_ = 0, rightUniqueCount_ = 0, bottomUniqueCount_ = 0, topUniqueCount_ = 0;
+    int holds_ = 0;
+    bool rebuildPending_ = false;
+    mutable bool listsStale_ = false;
+    mutable TiEdgeList topList_, bottomList_, leftList_, rightList_;
+    mutable int leftUniqueCount_ = 0, rightUniqueCount_ = 0, bottomUniqueCount_ = 0, topUniqueCount_ = 0;
 };

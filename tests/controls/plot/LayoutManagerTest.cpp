@@ -165,6 +165,42 @@ TEST_F(LayoutManagerTest, RemovingTheLastObjectOfARowMovesTheOuterRowsIn) {
     EXPECT_EQ(Rows(), "T0 B2 L0 R0 dv 2/1");
 }
 
+TEST_F(LayoutManagerTest, ManyObjectsGoingUnderOneHoldLeaveTheRowsAndListsAsOneByOne) {
+    TestLayoutObject* toolbar = Add({TiLayoutRole::Toolbar, 0, 100, true});
+    std::vector<TestLayoutObject*> axes;
+    for (int i = 0; i < 40; ++i)
+        axes.push_back(Add({X, 0, 100}));
+    // Each new axis took row 0 and pushed the rest out.
+    ASSERT_EQ(Placement(toolbar), "bottom 40");
+    ASSERT_EQ(Rows(), "T0 B41 L0 R0 dv 41/1");
+    TestLayoutObject* label = Add({TiLayoutRole::Label, 0, 100, true});
+    label->SetZOrder(45);
+    ASSERT_EQ(Placement(label), "top 45 reversed");
+    {
+        const TiPlotLayoutManager::RebuildHold hold(*layout);
+        for (TestLayoutObject* axis : axes)
+            axis->Free();
+    }
+    // The label left row 0 empty when it moved out; only the axes' rows close.
+    EXPECT_EQ(Placements({toolbar, label}), (std::vector<std::string>{"bottom 1", "top 5 reversed"}));
+    EXPECT_EQ(Rows(), "T1 B1 L0 R0 dv 2/1");
+}
+
+TEST_F(LayoutManagerTest, OfObjectsOnOneRowFromTheSameStartTheOneListedLastComesFirst) {
+    layout->SetEnabled(false);
+    TestLayoutObject* first = Add({X, 0, 100});
+    TestLayoutObject* second = Add({X, 0, 100});
+    TestLayoutObject* third = Add({X, 0, 60});
+    for (TestLayoutObject* o : {first, second, third})
+        o->SetZOrder(0);
+    layout->SetEnabled(true);
+    const TiEdgeList& bottom = layout->BottomList();
+    ASSERT_EQ(bottom.size(), 3u);
+    EXPECT_EQ(bottom[0].Object, third);
+    EXPECT_EQ(bottom[1].Object, second);
+    EXPECT_EQ(bottom[2].Object, first);
+}
+
 TEST_F(LayoutManagerTest, InsertingAboveOrBelowARowRenumbersTheRowsOutward) {
     TestLayoutObject* a = Add({X, 0, 50});
     TestLayoutObject* b = Add({X, 50, 100});

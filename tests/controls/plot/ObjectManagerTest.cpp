@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -127,6 +128,47 @@ TEST(ObjectManager, DefaultNamesContinueAfterTheHighestNumberInUse) {
         for (const std::string& name : c.names)
             plot.AddChannel(name);
         EXPECT_EQ(plot.channels->GetNextName(), c.next);
+    }
+}
+
+TEST(ObjectManager, DefaultNamesFollowTheHighestNumberAsObjectsGoAndAreRenamed) {
+    // Channels 1..5 listed, then one step; the next default name after it.
+    struct Case {
+        const char* step;
+        std::function<void(TestPlot&, std::vector<TestChannel*>&)> change;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"the highest freed", [](TestPlot&, auto& c) { c[4]->Free(); }, "Channel 5"},
+        {"a lower one freed", [](TestPlot&, auto& c) { c[1]->Free(); }, "Channel 6"},
+        {"the highest taken out of the list",
+         [](TestPlot& p, auto& c) {
+             p.channels->Delete(4);
+             c[4]->Free(); // unlisted: its going tells the channels nothing
+         },
+         "Channel 5"},
+        {"the highest renamed to a word", [](TestPlot&, auto& c) { c[4]->SetName("Bass"); }, "Channel 5"},
+        {"a lower one renamed above it", [](TestPlot&, auto& c) { c[0]->SetName("Channel 40"); },
+         "Channel 41"},
+        {"the highest renamed lower", [](TestPlot&, auto& c) { c[4]->SetName("channel 3"); }, "Channel 5"},
+        {"every one freed", [](TestPlot& p, auto&) { p.channels->Clear(); }, "Channel 1"},
+        {"the highest freed and a new one added",
+         [](TestPlot& p, auto& c) {
+             c[4]->Free();
+             p.AddChannel();
+         },
+         "Channel 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        TestPlot plot(nullptr);
+        std::vector<TestChannel*> channels;
+        for (int i = 0; i < 5; ++i)
+            channels.push_back(plot.AddChannel());
+        ASSERT_EQ(plot.channels->GetNextName(), "Channel 6");
+        c.change(plot, channels);
+        EXPECT_EQ(plot.channels->GetNextName(), c.next);
+        EXPECT_EQ(plot.AddChannel()->Name(), c.next);
     }
 }
 
