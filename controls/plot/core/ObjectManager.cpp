@@ -148,7 +148,9 @@ std::string TiPlotObjectManagerCustom::GetNextName() const {
             highestNumber_ = std::max(highestNumber_, NameNumber(object->Name()));
         highestKnown_ = true;
     }
-    return GetBaseName() + " " + IntToStr(highestNumber_ + 1);
+    // Past the largest number the count wraps, as it always did, but
+    // without overflowing.
+    return GetBaseName() + " " + IntToStr(std::int64_t(std::uint64_t(highestNumber_) + 1U));
 }
 
 // --- streaming ---

@@ -121,6 +121,7 @@ TEST(ObjectManager, DefaultNamesContinueAfterTheHighestNumberInUse) {
         {{"Channelx 9", "Chan", "Channel"}, "Channel 1"},
         {{"Channel -4"}, "Channel 1"},
         {{"My Channel 9"}, "Channel 1"},
+        {{"Channel 9223372036854775807"}, "Channel -9223372036854775808"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.next);
