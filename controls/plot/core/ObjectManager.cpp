@@ -56,20 +56,25 @@ void TiPlotObjectManagerCustom::ObjectRemoved(TiPlotObject* object) {
 }
 
 void TiPlotObjectManagerCustom::NotificationRemove(TObject* sender) {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (list_[std::size_t(i)] == sender) {
-            TiPlotObject* object = list_[std::size_t(i)];
-            list_.erase(list_.begin() + i);
-            Uncounted(NameNumber(object->Name()));
-            ObjectRemoved(object);
-            if (onChange_)
-                onChange_(this);
-            return;
-        }
+    // An object is listed once; looked for from the front, as a manager
+    // clearing frees its first object first.
+    const auto at = std::find(list_.begin(), list_.end(), sender);
+    if (at == list_.end())
+        return;
+    TiPlotObject* object = *at;
+    list_.erase(at);
+    Uncounted(NameNumber(object->Name()));
+    ObjectRemoved(object);
+    if (onChange_)
+        onChange_(this);
 }
 
 void TiPlotObjectManagerCustom::NotificationRename(TObject* sender) {
-    for (TiPlotObject* object : std::vector<TiPlotObject*>(list_)) {
+    // A rename notice only updates the names an object keeps of others; it
+    // lists and frees nothing, so the list is walked as it stands (no copy
+    // per notice: every object added is renamed once).
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        TiPlotObject* object = list_[i];
         if (object == sender) {
             Uncounted(NameNumber(object->NameOld()));
             Counted(NameNumber(object->Name()));
@@ -200,9 +205,12 @@ void TiPlotObjectOwnedManager::Clear() {
 void TiPlotObjectOwnedManager::NotificationRemove(TObject* sender) {
     if (sender == this)
         return;
-    for (TiPlotObject* object : std::vector<TiPlotObject*>(List()))
-        if (object != sender)
-            object->NotifyRemove(sender);
+    // A removal notice only drops an object's links to `sender`; like a
+    // rename it lists and frees nothing.
+    const std::vector<TiPlotObject*>& objects = List();
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (objects[i] != sender)
+            objects[i]->NotifyRemove(sender);
     TiPlotObjectManagerCustom::NotificationRemove(sender);
 }
 

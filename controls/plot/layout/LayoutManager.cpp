@@ -118,22 +118,8 @@ TiPlotLayoutObject* TiPlotLayoutManager::Items(int index) const {
     return dynamic_cast<TiPlotLayoutObject*>(TiPlotObjectManagerCustom::Items(index));
 }
 
-std::vector<TiPlotLayoutObject*> TiPlotLayoutManager::LayoutObjects() const {
-    // NotificationInsert lists layout objects alone; no cast per object keeps
-    // the walks of every insert and removal cheap.
-    std::vector<TiPlotLayoutObject*> objects;
-    objects.reserve(List().size());
-    for (TiPlotObject* object : List())
-        objects.push_back(static_cast<TiPlotLayoutObject*>(object));
-    return objects;
-}
-
-std::vector<TiPlotLayoutObject*> TiPlotLayoutManager::Peers(const TiPlotLayoutObject* object) const {
-    std::vector<TiPlotLayoutObject*> peers;
-    for (TiPlotLayoutObject* other : LayoutObjects())
-        if (other != object && other->Horizontal() == object->Horizontal() && !IsRealDataView(other))
-            peers.push_back(other);
-    return peers;
+bool TiPlotLayoutManager::IsPeer(const TiPlotLayoutObject* other, const TiPlotLayoutObject* object) {
+    return other != object && other->Horizontal() == object->Horizontal() && !IsRealDataView(other);
 }
 
 void TiPlotLayoutManager::SetEnabled(bool value) {
@@ -188,26 +174,27 @@ void TiPlotLayoutManager::InsertZOrder(TiPlotLayoutObject* newObject, int desire
                                        TiInsertDirection direction) {
     // Each renumbered row is a layout change: one rebuild for them all.
     const RebuildHold hold(*this);
-    const std::vector<TiPlotLayoutObject*> peers = Peers(newObject);
     bool renumber = true;
     if (direction == iidMerge) {
-        const bool mergeable = std::none_of(peers.begin(), peers.end(), [&](const TiPlotLayoutObject* peer) {
-            return peer->ZOrder() == desiredZOrder && Overlap(peer, newObject);
-        });
+        bool mergeable = true;
+        for (const TiPlotLayoutObject* other : LayoutObjects())
+            if (IsPeer(other, newObject) && other->ZOrder() == desiredZOrder && Overlap(other, newObject))
+                mergeable = false;
         if (mergeable) {
             newObject->SetZOrder(desiredZOrder);
             renumber = false;
         } else {
-            const std::vector<TiPlotLayoutObject*> all = LayoutObjects();
-            renumber = std::any_of(all.begin(), all.end(), [&](const TiPlotLayoutObject* other) {
-                return other != newObject && other->Horizontal() == newObject->Horizontal() &&
-                       other->ZOrder() == desiredZOrder;
-            });
+            renumber = false;
+            for (const TiPlotLayoutObject* other : LayoutObjects())
+                if (other != newObject && other->Horizontal() == newObject->Horizontal() &&
+                    other->ZOrder() == desiredZOrder)
+                    renumber = true;
         }
     }
     if (renumber) {
-        for (TiPlotLayoutObject* peer : peers)
-            if (direction == iidAbove ? peer->ZOrder() > desiredZOrder : peer->ZOrder() >= desiredZOrder)
+        for (TiPlotLayoutObject* peer : LayoutObjects())
+            if (IsPeer(peer, newObject) &&
+                (direction == iidAbove ? peer->ZOrder() > desiredZOrder : peer->ZOrder() >= desiredZOrder))
                 peer->SetZOrder(peer->ZOrder() + 1);
         newObject->SetZOrder(direction == iidAbove ? desiredZOrder + 1 : desiredZOrder);
     }
@@ -216,10 +203,10 @@ void TiPlotLayoutManager::InsertZOrder(TiPlotLayoutObject* newObject, int desire
 
 void TiPlotLayoutManager::RemoveZOrder(TiPlotLayoutObject* object) {
     const RebuildHold hold(*this);
-    const std::vector<TiPlotLayoutObject*> peers = Peers(object);
-    const bool rowShared = std::any_of(peers.begin(), peers.end(), [&](const TiPlotLayoutObject* peer) {
-        return peer->ZOrder() == object->ZOrder();
-    });
+    bool rowShared = false;
+    for (const TiPlotLayoutObject* other : LayoutObjects())
+        if (IsPeer(other, object) && other->ZOrder() == object->ZOrder())
+            rowShared = true;
     if (!rowShared)
         for (TiPlotLayoutObject* other : LayoutObjects())
             if (other != object && other->Horizontal() == object->Horizontal() &&

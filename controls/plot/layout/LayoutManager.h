@@ -114,11 +114,34 @@ protected:
     void BeforeDestruction() override;
 
 private:
-    // Every listed object: only layout objects are ever listed here.
-    std::vector<TiPlotLayoutObject*> LayoutObjects() const;
-    // The listed objects that share `object`'s orientation; real data views
-    // are never peers, the placeholders are.
-    std::vector<TiPlotLayoutObject*> Peers(const TiPlotLayoutObject* object) const;
+    // Every listed object, without a copy: only layout objects are ever
+    // listed here, so the walks of every insert and removal cast nothing.
+    class LayoutObjectView {
+    public:
+        class Iterator {
+        public:
+            explicit Iterator(std::vector<TiPlotObject*>::const_iterator at) : at_(at) {}
+            TiPlotLayoutObject* operator*() const { return static_cast<TiPlotLayoutObject*>(*at_); }
+            Iterator& operator++() {
+                ++at_;
+                return *this;
+            }
+            bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+        private:
+            std::vector<TiPlotObject*>::const_iterator at_;
+        };
+        explicit LayoutObjectView(const std::vector<TiPlotObject*>& list) : list_(list) {}
+        Iterator begin() const { return Iterator(list_.begin()); }
+        Iterator end() const { return Iterator(list_.end()); }
+
+    private:
+        const std::vector<TiPlotObject*>& list_;
+    };
+    LayoutObjectView LayoutObjects() const { return LayoutObjectView(List()); }
+    // An object of `object`'s orientation; real data views are never peers,
+    // the placeholders are.
+    static bool IsPeer(const TiPlotLayoutObject* other, const TiPlotLayoutObject* object);
     void ReorientAxes();
     static void InsertSorted(TiEdgeList& list, TiEdgeEntry entry);
     static int CountRows(const TiEdgeList& list);

@@ -15,7 +15,6 @@
 #include "platform/text/Exception.h"
 
 #include <algorithm>
-#include <optional>
 
 TiPlotMasterManager::TiPlotMasterManager(TComponent* owner) : owner_(owner) {
     // Each manager announces itself through the insert callback, which
@@ -38,18 +37,16 @@ TiPlotMasterManager::~TiPlotMasterManager() {
     FreeEditorForm(false);
     // Each manager frees its objects; every removal comes back through
     // DoObjectRemove while the other managers still exist.
-    {
-        // One rebuild of the layout for all objects going, not one each.
-        std::optional<TiPlotLayoutManager::RebuildHold> hold;
-        if (layoutManager_)
-            hold.emplace(*layoutManager_);
-        while (!adoptedOwned_.empty()) {
-            adoptedOwned_.front().reset();
-            adoptedOwned_.erase(adoptedOwned_.begin());
-        }
-        xAxisOwned_.reset();
-        yAxisOwned_.reset();
+    // The whole plot goes: no row is renumbered and no edge list rebuilt
+    // for each object going.
+    if (layoutManager_)
+        layoutManager_->SetEnabled(false);
+    while (!adoptedOwned_.empty()) {
+        adoptedOwned_.front().reset();
+        adoptedOwned_.erase(adoptedOwned_.begin());
     }
+    xAxisOwned_.reset();
+    yAxisOwned_.reset();
     translationOwned_.reset();
     objectOwned_.reset();
     layoutOwned_.reset();
