@@ -281,4 +281,32 @@ TEST_F(KeyboardRoads, TabThroughAPeqGridLeavesOnlyTheChosenBandMarked) {
     }
 }
 
+// Gain page: a click into InA's level read-out, Ctrl+A, then Tab twice.
+// Once the keyboard has gone on, the read-out holds no selection and
+// looks as it did before it was entered, as an entry field does.
+TEST_F(KeyboardRoads, AReadOutDropsItsSelectionWhenTheKeyboardLeavesIt) {
+    ASSERT_TRUE(ConnectToUnit());
+    OpenPage("Gain");
+    auto* readOut = Control<TCurvyEdit>("cvdGainBackupInA");
+    ASSERT_TRUE(readOut->ReadOnly());
+    ASSERT_TRUE(Settled());
+    const QImage untouched = korvan::testing::Grab(readOut);
+
+    input.Click(readOut->Edit());
+    input.Key(readOut->Edit(), 'A', ssCtrl, "\x01");
+    ASSERT_EQ(readOut->Edit()->SelLength(), int(readOut->Text().size()));
+    const QImage selected = korvan::testing::Grab(readOut);
+    EXPECT_NE(selected, untouched) << "the selection shows";
+    for (int i = 0; i < 2; ++i)
+        input.Key(forms::ControlOfWidget(QApplication::focusWidget()), VK_TAB, 0, "\t");
+    ASSERT_TRUE(Settled());
+
+    ASSERT_FALSE(readOut->Edit()->Focused());
+    EXPECT_EQ(readOut->Edit()->SelLength(), 0);
+    const QImage left = korvan::testing::Grab(readOut);
+    EXPECT_FALSE(korvan::testing::SavePng(selected, "readout-selected").empty());
+    EXPECT_FALSE(korvan::testing::SavePng(left, "readout-left").empty());
+    EXPECT_EQ(left, untouched);
+}
+
 } // namespace

@@ -221,6 +221,11 @@ void SetClassValues(TControl& control, const Family& f, const Instance& at) {
         edit->SetAutoSelect(false);
         edit->SetHideSelection(false);
         edit->SetEditTabStop(true);
+        // An entry's exit writes its value back, which ends its selection;
+        // a read-out has nothing to write and drops its mark itself, so
+        // no field shows text selected once the keyboard has gone on.
+        if (f.readOnly)
+            edit->OnExit = [edit](TObject*) { edit->Edit()->SetSelStart(edit->Edit()->SelStart()); };
     } else if (auto* grid = dynamic_cast<TMyPEQType8*>(&control)) {
         grid->SetChannelNumber(at.channel < InputCount ? InputPeqBands : OutputPeqBands);
         grid->SetUpdownVisable(false);
