@@ -93,21 +93,26 @@ void Impl::DrawTextRun(TCanvas& c, const QString& text, QPoint cell, const QRect
             DrawSymbolGlyph(p, text[i], QRectF(i * s, 0, s, tm.Height()), colour);
         return;
     }
-    const auto drawRun = [&](QPainter& q) {
+    // Draws the text with its top left at `origin` of a painter that is not
+    // transformed: the painter places a glyph run's underline and strike-out
+    // from glyph positions it has already moved by its transform, and then
+    // moves them by it again.
+    const auto drawRun = [&](QPainter& q, QPoint origin) {
         q.setFont(korvan::gfx::MakeQFont(font));
         q.setPen(colour);
         for (const QGlyphRun& run : korvan::gfx::ShapedText(font, text))
-            q.drawGlyphRun(QPointF(0, tm.Ascent), run);
+            q.drawGlyphRun(QPointF(origin.x(), origin.y() + tm.Ascent), run);
         for (int idx : underline) {
             if (idx < 0 || idx >= text.size())
                 continue;
             const int x0 = c.Measurer().Width(font, text.left(idx));
             const int x1 = c.Measurer().Width(font, text.left(idx + 1));
-            q.fillRect(QRect(x0, tm.Ascent + 1, std::max(1, x1 - x0), 1), colour);
+            q.fillRect(QRect(origin.x() + x0, origin.y() + tm.Ascent + 1, std::max(1, x1 - x0), 1), colour);
         }
     };
     if (font.Orientation() == 0) {
-        drawRun(p);
+        p.resetTransform();
+        drawRun(p, cell);
         return;
     }
     // Turned text is drawn upright into a cell of its own and the cell turned
@@ -119,7 +124,7 @@ void Impl::DrawTextRun(TCanvas& c, const QString& text, QPoint cell, const QRect
     {
         QPainter q(&upright);
         q.setRenderHint(QPainter::TextAntialiasing, font.Quality() != fqNonAntialiased);
-        drawRun(q);
+        drawRun(q, QPoint(0, 0));
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform, font.Orientation() % 900 != 0);
     p.drawImage(0, 0, upright);

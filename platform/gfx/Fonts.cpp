@@ -265,11 +265,26 @@ const QList<QGlyphRun>& ShapedText(const TFont& font, const QString& text) {
     if (auto it = cache.Shapes.find(key); it != cache.Shapes.end())
         return it->second;
     MeasureCache::Bound(cache.Shapes);
-    QTextLayout layout(text, MakeQFont(font));
+    // Characters that draw nothing on a single line are left out: the layout
+    // ends its line at a line separator, dropping what follows, and a line
+    // or paragraph break, form feed or soft hyphen alone in a face between
+    // characters of a fallback face still moves them on by an advance that
+    // the measured width does not have.
+    QString shown = text;
+    shown.removeIf([](QChar ch) {
+        return ch == u'\n' || ch == u'\r' || ch == u'\f' || ch == QChar::LineSeparator ||
+               ch == QChar::ParagraphSeparator || ch == QChar::SoftHyphen;
+    });
+    QTextLayout layout(shown, MakeQFont(font));
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
     QList<QGlyphRun> runs = layout.glyphRuns();
+    // The layout cuts a run per face and leaves out characters that draw
+    // nothing, so a face left holding only such characters gives a run of no
+    // glyphs that still carries the font's underline or strike-out. Drawing
+    // that decoration reads the run's last glyph: such runs are never kept.
+    runs.removeIf([](const QGlyphRun& run) { return run.glyphIndexes().isEmpty(); });
     // Positions from the baseline's start, not from the line's top.
     const double ascent = line.isValid() ? line.ascent() : 0.0;
     for (QGlyphRun& run : runs) {
