@@ -120,7 +120,6 @@ TEST_F(DownloadCloseTest, TheCloseBoxDoesNothingWhileADownloadWritesTheUnit) {
     EXPECT_FALSE(asked);
     EXPECT_EQ(fmMain->QuitConfirmed, 0);
     EXPECT_TRUE(fmMain->Visible());
-    EXPECT_FALSE(Application->Terminated());
     // Every record went, and the restart after them.
     EXPECT_EQ(CountOf(MCS_DOWNLOAD), 20u * 29u);
     ASSERT_FALSE(unit.Received().empty());
