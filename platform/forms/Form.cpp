@@ -40,6 +40,15 @@ public:
             windowHandle()->setTransientParent(parent);
     }
 
+    // Watches the form's menu bar: a disabled window takes no input, and
+    // the bar, which Qt keeps enabled, is part of the window.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (form_ && !form_->Enabled() && IsInput(event->type()) && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == this)
+            return true;
+        return QWidget::eventFilter(watched, event);
+    }
+
 protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
@@ -61,6 +70,20 @@ protected:
     }
 
 private:
+    static bool IsInput(QEvent::Type type) {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
     TCustomForm* form_;
     QVBoxLayout* layout_;
 };
@@ -286,6 +309,7 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
     if (menu_) {
         QMenuBar* bar = menu_->CreateBar();
         static_cast<korvan_FormWindow*>(Window())->Layout()->setMenuBar(bar);
+        bar->installEventFilter(Window());
         bar->show();
     }
     const TSize extra = FrameExtra();
@@ -443,6 +467,10 @@ void TCustomForm::Close() {
 }
 
 void TCustomForm::WindowCloseRequest() {
+    // A disabled window takes no input, its close box and close key
+    // included: the request is refused without a word, and nothing runs.
+    if (!Enabled())
+        return;
     if (OnCloseRequest) {
         OnCloseRequest(this);
         return;

@@ -67,7 +67,9 @@ public:
     // End of the parameter read: the button and the Connect item enabled,
     // the button shown pressed.
     virtual void EnableConnectButton() = 0;
-    // Disables the main window, or enables it and gives it the focus.
+    // Disables the main window, withdrawing an exit question still open
+    // (a disabled window cannot be quit), or enables it and gives it the
+    // focus.
     virtual void SetMainWindowEnabled(bool enabled) = 0;
     // lbShowIdNumber.
     virtual void ShowUnitId(const std::string& text) = 0;

@@ -1,6 +1,7 @@
 #include "ui/main/MainWindowView.h"
 
 #include "platform/forms/Dialogs.h"
+#include "ui/dialogs/FExit.h"
 #include "ui/dialogs/FHidData.h"
 #include "ui/dialogs/FInformation.h"
 #include "ui/dialogs/FLockPassWord.h"
@@ -154,6 +155,11 @@ void MainWindowView::EnableConnectButton() {
 void MainWindowView::SetMainWindowEnabled(bool enabled) {
     if (!window_)
         return;
+    // The exit question asked before the window was disabled would end the
+    // editor in the middle of what disables it: it goes unanswered, as its
+    // Cancel does, and the close box asks again once the window is enabled.
+    if (!enabled)
+        CloseWindow(fmExit);
     window_->SetEnabled(enabled);
     if (enabled && window_->Visible())
         window_->BringToFront();

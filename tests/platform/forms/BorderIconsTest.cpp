@@ -5,7 +5,6 @@
 #include "platform/forms/FormText.h"
 #include "platform/forms/StdCtrls.h"
 #include "tests/support/gui/GuiHarness.h"
-#include "tests/support/gui/WindowClose.h"
 
 #include <QWidget>
 
@@ -24,7 +23,7 @@ protected:
     // The window manager's close request (close box, close key) on the
     // form's window.
     void RequestClose(TCustomForm& form) {
-        korvan::testing::RequestWindowClose(form);
+        input.CloseRequest(&form);
         ProcessEvents();
     }
 };
@@ -98,17 +97,22 @@ TEST_F(BorderIconsTest, ACloseRequestEndsTheWindowAsItsHandlerOrCloseBoxSays) {
         const char* what;
         TBorderIcons icons;
         bool handler;
+        bool enabled;
         bool closes;
     };
     const Case cases[] = {
-        {"a close box closes", DefaultBorderIcons, false, true},
-        {"no close box and no handler: refused", 0, false, false},
-        {"the handler decides, close box or not", 0, true, true},
+        {"a close box closes", DefaultBorderIcons, false, true, true},
+        {"no close box and no handler: refused", 0, false, true, false},
+        {"the handler decides, close box or not", 0, true, true, true},
+        // A disabled window takes no input: nothing is asked or run.
+        {"disabled, with a close box: refused", DefaultBorderIcons, false, false, false},
+        {"disabled, with a handler: refused, the handler not asked", 0, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TForm form(nullptr);
         form.SetBorderIcons(c.icons);
+        form.SetEnabled(c.enabled);
         int handled = 0;
         if (c.handler)
             form.OnCloseRequest = [&](TObject*) {
@@ -130,7 +134,7 @@ TEST_F(BorderIconsTest, ACloseRequestEndsTheWindowAsItsHandlerOrCloseBoxSays) {
         });
         EXPECT_EQ(refused, !c.closes);
         EXPECT_EQ(result, c.closes ? mrCancel : mrOk);
-        EXPECT_EQ(handled, c.handler ? 2 : 0);
+        EXPECT_EQ(handled, c.handler && c.enabled ? 2 : 0);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "tests/support/ScratchFolder.h"
 #include "tests/ui/main/MainWindowFixture.h"
+#include "tests/ui/main/UnitFileBytes.h"
 
 #include <fstream>
 #include <iterator>
@@ -17,40 +18,6 @@ using korvan::testing::Grab;
 using korvan::testing::SavePng;
 
 namespace {
-
-const std::string Identity = "***KORVANV010***";
-constexpr std::size_t RecordSize = 1446;
-const Bytes DeviceInformation = {0x4B, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0x11};
-
-// A stored preset (its first byte marks the slot used) whose other bytes
-// tell its slot and place.
-Bytes SlotImage(int slot) {
-    Bytes image(sim_image::Size);
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = std::uint8_t(i * 7 + std::size_t(slot) * 31 + 1);
-    image[0] = 0xFF;
-    return image;
-}
-
-// A unit file laid out by hand: identity, device information, 20 records
-// of 1446 bytes each with CR LF. A record is the slot number and image
-// bytes 0..1444, or 0x64 filler.
-Bytes UnitFileOf(const std::map<int, Bytes>& images) {
-    Bytes file(Identity.begin(), Identity.end());
-    file.insert(file.end(), DeviceInformation.begin(), DeviceInformation.end());
-    for (int slot = 1; slot <= 20; ++slot) {
-        const auto found = images.find(slot);
-        if (found == images.end()) {
-            file.insert(file.end(), RecordSize, 0x64);
-        } else {
-            file.push_back(std::uint8_t(slot));
-            file.insert(file.end(), found->second.begin(), found->second.begin() + RecordSize - 1);
-        }
-        file.push_back('\r');
-        file.push_back('\n');
-    }
-    return file;
-}
 
 Bytes ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
