@@ -442,7 +442,9 @@ void TCustomForm::VisibleChanged() {
             if (frame_->window) {
                 frame_->window->hide();
                 // The windows that joined this one's family stay with the
-                // window it belonged to.
+                // window it belonged to: a later modal show of this form
+                // finds them outside its family, so that its loop disables
+                // them like every window that was there before it.
                 auto* own = static_cast<korvan_FormWindow*>(frame_->window.data());
                 for (korvan_FormWindow* member : FamilyOf(own))
                     member->SetTransientOwner(own->TransientOwner());
@@ -528,10 +530,6 @@ int TCustomForm::ShowModal() {
     modalResult_ = mrNone;
     // A press held in another window ends here: its release will not come.
     korvan::forms::EndMouseCapture();
-    // A window that joined this form's family during an earlier modal show
-    // and is still up is one of those the new loop disables.
-    for (korvan_FormWindow* member : FamilyOf(static_cast<korvan_FormWindow*>(Window())))
-        member->SetTransientOwner(MainOwner());
     // A modal window comes up above the windows it disables, as an owned
     // window does above its owner. A window manager keeps windows that stay
     // on top above all others, so shown while one is up, this one stays on

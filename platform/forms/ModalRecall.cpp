@@ -12,12 +12,36 @@
 namespace korvan::forms {
 namespace {
 
-// The X11 core protocol's button press as the connection delivers it: the
-// event code in the first byte (the top bit marks a sent event), the
-// window the press hit at byte 12, in the client's byte order.
-constexpr std::uint8_t kButtonPress = 4;
-constexpr std::size_t kEventWindowOffset = 12;
+// A press as the X11 connection delivers it, in the client's byte order.
+// Qt takes the pointer through the input extension where the server has
+// it: a generic event (code 35) of type 4 (button press), the window it hit
+// at byte 24. Qt selects generic events from no other extension on its
+// windows. Without the extension, the core protocol's button press: code 4,
+// the window at byte 12. The top bit of the code marks a sent event.
 constexpr std::size_t kEventSize = 32;
+constexpr std::uint8_t kCoreButtonPress = 4;
+constexpr std::size_t kCoreWindowOffset = 12;
+constexpr std::uint8_t kGenericEvent = 35;
+constexpr std::size_t kGenericTypeOffset = 8;
+constexpr std::uint16_t kInputButtonPress = 4;
+constexpr std::size_t kInputWindowOffset = 24;
+
+// The window a press hit, or 0 when the event is none.
+std::uint32_t PressedWindow(const void* message) {
+    unsigned char event[kEventSize];
+    std::memcpy(event, message, kEventSize);
+    std::uint32_t window = 0;
+    const unsigned code = event[0] & 0x7fu;
+    if (code == kCoreButtonPress) {
+        std::memcpy(&window, event + kCoreWindowOffset, sizeof window);
+    } else if (code == kGenericEvent) {
+        std::uint16_t type = 0;
+        std::memcpy(&type, event + kGenericTypeOffset, sizeof type);
+        if (type == kInputButtonPress)
+            std::memcpy(&window, event + kInputWindowOffset, sizeof window);
+    }
+    return window;
+}
 
 QWindow* TopLevelOf(WId id) {
     for (QWindow* w : QGuiApplication::allWindows()) {
@@ -60,13 +84,8 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
         if (type != "xcb_generic_event_t" || !message)
             return false;
-        unsigned char event[kEventSize];
-        std::memcpy(event, message, kEventSize);
-        if ((event[0] & 0x7f) != kButtonPress)
-            return false;
-        std::uint32_t id = 0;
-        std::memcpy(&id, event + kEventWindowOffset, sizeof id);
-        if (QWindow* pressed = TopLevelOf(WId(id)))
+        const std::uint32_t id = PressedWindow(message);
+        if (QWindow* pressed = id ? TopLevelOf(WId(id)) : nullptr)
             if (QWindow* modal = BlockerOf(pressed))
                 BringBack(modal);
         // Qt goes on with the press as it would (it drops it).

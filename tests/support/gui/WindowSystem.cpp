@@ -93,15 +93,20 @@ bool TransientType(Qt::WindowType type) {
 }
 
 // An X11 button press by the window it hit, as the connection hands it to
-// the application's native event filters before Qt reads it.
+// the application's native event filters before Qt reads it: the input
+// extension's, which Qt takes the pointer through (a generic event, code
+// 35, of type 4, the window at byte 24; the connection adds a sequence
+// word at byte 32).
 bool DeliverNativePress(QWindow* window) {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher)
         return false;
-    unsigned char event[32] = {};
-    event[0] = 4; // ButtonPress
+    unsigned char event[64] = {};
+    event[0] = 35;
+    const std::uint16_t type = 4;
+    std::memcpy(event + 8, &type, sizeof type);
     const auto id = std::uint32_t(window->winId());
-    std::memcpy(event + 12, &id, sizeof id);
+    std::memcpy(event + 24, &id, sizeof id);
     qintptr result = 0;
     return dispatcher->filterNativeEvent("xcb_generic_event_t", event, &result);
 }
