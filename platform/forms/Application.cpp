@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/GuiThread.h"
 #include "platform/forms/HintWindow.h"
+#include "platform/forms/ModalRecall.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/text/Exception.h"
 
@@ -45,6 +46,8 @@ QWidget* TApplication::MainWindow() const {
 TApplication::~TApplication() = default;
 
 void TApplication::FormCreated(TComponent* form, QWidget* window) {
+    // A click on a window that a modal form blocks brings that form back.
+    korvan::forms::InstallModalRecall();
     if (!mainForm_) {
         mainForm_ = form;
         mainWindow_->window = window;

@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 // The top-level frame: a menu bar (when the form has a main menu) above
 // the client window. Closing the frame runs the form's close rules.
@@ -31,13 +32,22 @@ public:
     }
     void Detach() { form_ = nullptr; }
     QVBoxLayout* Layout() { return layout_; }
-    // The window becomes part of `owner`'s family (null: a window of its
-    // own); Qt's modality never blocks a window of the modal one's family.
+    // The window belongs to `owner` (null: to none): the window manager
+    // keeps it above the owner, and Qt's modality never blocks a window
+    // whose chain of owners reaches the modal one. An owner whose own chain
+    // leads back to this window would close a loop: it is refused.
     void SetTransientOwner(QWidget* owner) {
         create();
         QWindow* parent = owner ? owner->windowHandle() : nullptr;
+        for (QWindow* w = parent; w; w = w->transientParent())
+            if (w == windowHandle())
+                parent = nullptr;
         if (windowHandle()->transientParent() != parent)
             windowHandle()->setTransientParent(parent);
+    }
+    QWidget* TransientOwner() {
+        QWindow* parent = windowHandle() ? windowHandle()->transientParent() : nullptr;
+        return parent ? QWidget::find(parent->winId()) : nullptr;
     }
 
     // Watches the form's menu bar: a disabled window takes no input, and
@@ -89,6 +99,19 @@ private:
 };
 
 namespace {
+
+// The form windows that belong to `owner`.
+std::vector<korvan_FormWindow*> FamilyOf(korvan_FormWindow* owner) {
+    std::vector<korvan_FormWindow*> members;
+    QWindow* own = owner->windowHandle();
+    if (!own)
+        return members;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* member = dynamic_cast<korvan_FormWindow*>(w);
+            member && w->windowHandle() && w->windowHandle()->transientParent() == own)
+            members.push_back(member);
+    return members;
+}
 
 // Set on a form's window while it is shown modally over a window that stays
 // on top: it stays on top as well for that show.
@@ -219,10 +242,33 @@ void TCustomForm::UpdateWindowBounds() {
             frame_->window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+bool TCustomForm::Secondary() const {
+    return Application->MainForm() && Application->MainForm() != this;
+}
+
+QWidget* TCustomForm::MainOwner() {
+    QWidget* main = Application->MainWindow();
+    return Secondary() && main && main != Window() && main->isVisible() ? main : nullptr;
+}
+
+QWidget* TCustomForm::OwnerOnShow() {
+    if (!Secondary())
+        return nullptr;
+    // Shown while a modal window is up, the form joins its family: a
+    // modeless one takes input there, a modal one stays above the window
+    // it blocks.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != Window())
+        return modal;
+    return MainOwner();
+}
+
 void TCustomForm::ApplyWindowFlags() {
     if (!frame_->window)
         return;
-    Qt::WindowFlags flags = Qt::Window;
+    // A window manager keeps a window above its owner only when it is of a
+    // transient type (on X11 only those name their owner at all): every
+    // window besides the main one is a dialog, whatever its border.
+    Qt::WindowFlags flags = Secondary() ? Qt::Dialog : Qt::Window;
     switch (borderStyle_) {
     case bsNone:
         flags |= Qt::FramelessWindowHint;
@@ -403,9 +449,9 @@ void TCustomForm::VisibleChanged() {
             // A modal loop of the framework disables the windows that are
             // there when it starts; a form shown while it runs takes input.
             // Qt blocks every window outside the modal window's family, so
-            // such a form joins that family. A form going modal stands alone.
-            QWidget* modal = modalLoop_ ? nullptr : QApplication::activeModalWidget();
-            static_cast<korvan_FormWindow*>(Window())->SetTransientOwner(modal != Window() ? modal : nullptr);
+            // such a form joins that family. The owner is named before the
+            // window is mapped: the window system reads it then.
+            static_cast<korvan_FormWindow*>(Window())->SetTransientOwner(OwnerOnShow());
             Window()->show();
             // The focus goes to the active control, or the first in tab order.
             TWinControl* target = activeControl_;
@@ -417,8 +463,16 @@ void TCustomForm::VisibleChanged() {
                 Widget()->setFocus(Qt::OtherFocusReason); // keys go to the form itself
         } else {
             DoHide();
-            if (frame_->window)
+            if (frame_->window) {
                 frame_->window->hide();
+                // The windows that joined this one's family stay with the
+                // window it belonged to: a later modal show of this form
+                // finds them outside its family, so that its loop disables
+                // them like every window that was there before it.
+                auto* own = static_cast<korvan_FormWindow*>(frame_->window.data());
+                for (korvan_FormWindow* member : FamilyOf(own))
+                    member->SetTransientOwner(own->TransientOwner());
+            }
         }
     } catch (...) {
         showingWindow_ = false;
@@ -504,13 +558,6 @@ int TCustomForm::ShowModal() {
     modalResult_ = mrNone;
     // A press held in another window ends here: its release will not come.
     korvan::forms::EndMouseCapture();
-    // A window that joined this form's family during an earlier modal show
-    // and is still up is one of those the new loop disables.
-    if (QWindow* own = Window()->windowHandle())
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* other = dynamic_cast<korvan_FormWindow*>(w);
-                other && w->windowHandle() && w->windowHandle()->transientParent() == own)
-                other->SetTransientOwner(nullptr);
     // A modal window comes up above the windows it disables, as an owned
     // window does above its owner. A window manager keeps windows that stay
     // on top above all others, so shown while one is up, this one stays on

@@ -147,6 +147,12 @@ protected:
     void DoHide();
     void PlaceWindow();
     void ApplyWindowFlags();
+    // Any form but the main one: it belongs to the main window, or to the
+    // modal window up when it is shown.
+    bool Secondary() const;
+    // The visible main window a secondary form belongs to (null: none).
+    QWidget* MainOwner();
+    QWidget* OwnerOnShow();
 
 private:
     friend class korvan_FormWindow;

@@ -1,5 +1,6 @@
 #include "tests/support/gui/WindowSystem.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
@@ -9,6 +10,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 // Qt's window-system entries. QtGui exports them (the first two for Qt's
@@ -28,6 +32,9 @@ public:
     struct AsynchronousDelivery {};
     template <typename Delivery> static void handleWindowActivated(QWindow* window, Qt::FocusReason reason);
     template <typename Delivery> static bool handleCloseEvent(QWindow* window);
+    template <typename Delivery> static bool handleExposeEvent(QWindow* window, const QRegion& region);
+    template <typename Delivery>
+    static void handleWindowStateChanged(QWindow* window, Qt::WindowStates newState, int oldState);
     static bool handleWheelEvent(QWindow* window, const QPointF& local, const QPointF& global,
                                  QPoint pixelDelta, QPoint angleDelta, Qt::KeyboardModifiers mods,
                                  Qt::ScrollPhase phase, Qt::MouseEventSource source);
@@ -45,21 +52,63 @@ QWidget* WidgetOf(QWindow* window) {
     return nullptr;
 }
 
+bool Iconified(QWindow* window);
+
 // A window the window manager gives the activation to.
 bool TakesActivation(QWindow* window) {
     const Qt::WindowType type = window->type();
-    return window->isVisible() && type != Qt::ToolTip && type != Qt::Popup &&
+    return window->isVisible() && !Iconified(window) && type != Qt::ToolTip && type != Qt::Popup &&
            !(window->flags() & Qt::WindowDoesNotAcceptFocus);
 }
 
 // Asks for the activation of `window`, or of the modal window that blocks
-// it; the platform grants it with the next flush.
-void RequestActivation(QWindow* window) {
+// it; the platform grants it with the next flush. False when neither can
+// take it (the modal window is minimised).
+bool RequestActivation(QWindow* window) {
     if (Blocked(WidgetOf(window)))
         if (QWidget* modal = QApplication::activeModalWidget())
             window = modal->windowHandle();
-    if (window && TakesActivation(window))
-        window->requestActivate();
+    if (!window || !TakesActivation(window))
+        return false;
+    window->requestActivate();
+    return true;
+}
+
+// The window types that name their owner to the window system (X11 writes
+// no owner for the others, and gives one without an owner the toolkit's
+// hidden leader window, which no window manager stacks anything above).
+bool TransientType(Qt::WindowType type) {
+    switch (type) {
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+    case Qt::SplashScreen:
+    case Qt::ToolTip:
+    case Qt::Drawer:
+    case Qt::Popup:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// An X11 button press by the window it hit, as the connection hands it to
+// the application's native event filters before Qt reads it: the input
+// extension's, which Qt takes the pointer through (a generic event, code
+// 35, of type 4, the window at byte 24; the connection adds a sequence
+// word at byte 32).
+bool DeliverNativePress(QWindow* window) {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return false;
+    unsigned char event[64] = {};
+    event[0] = 35;
+    const std::uint16_t type = 4;
+    std::memcpy(event + 8, &type, sizeof type);
+    const auto id = std::uint32_t(window->winId());
+    std::memcpy(event + 24, &id, sizeof id);
+    qintptr result = 0;
+    return dispatcher->filterNativeEvent("xcb_generic_event_t", event, &result);
 }
 
 class WindowManager : public QObject {
@@ -69,6 +118,7 @@ public:
         switch (type) {
         case QEvent::Show:
         case QEvent::Hide:
+        case QEvent::WindowStateChange:
         case QEvent::FocusIn:
         case QEvent::Enter:
         case QEvent::Leave:
@@ -94,11 +144,74 @@ public:
                 }
             return false;
         }
-        if (type == QEvent::Show || type == QEvent::FocusIn)
+        if (type == QEvent::FocusIn && IsIconified(window)) {
+            // No window system gives the keyboard to a window that is not
+            // on screen: it stays with the window on top that may take it,
+            // or with none.
+            for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+                if (*it && TakesActivation(*it) && !Blocked(WidgetOf(*it))) {
+                    QWindowSystemInterface::handleWindowActivated<
+                        QWindowSystemInterface::SynchronousDelivery>(*it, Qt::ActiveWindowFocusReason);
+                    return false;
+                }
+            QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+                nullptr, Qt::ActiveWindowFocusReason);
+            return false;
+        }
+        if (type == QEvent::Show) {
+            Forget(iconified_, window);
+            NoteOwner(window);
             Raise(window);
-        else if (type == QEvent::Hide)
+        } else if (type == QEvent::FocusIn) {
+            Raise(window);
+        } else if (type == QEvent::Hide) {
+            Forget(iconified_, window);
             Hidden(window);
+        } else if (type == QEvent::WindowStateChange) {
+            StateChanged(window);
+        }
         return movingPointer_ && PointerEvent(event);
+    }
+
+    // The minimise button of the window's frame.
+    void Iconify(QWindow* window) {
+        if (!window || !window->isVisible() || IsIconified(window))
+            return;
+        iconified_.emplace_back(window);
+        Hidden(window); // unmapped: off the stack, and the keyboard moves on
+        QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(window,
+                                                                                               QRegion());
+        QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+            window, window->windowStates() | Qt::WindowMinimized, -1);
+    }
+
+    bool IsIconified(QWindow* window) const {
+        return std::any_of(iconified_.cbegin(), iconified_.cend(),
+                           [window](const QPointer<QWindow>& w) { return w == window; });
+    }
+
+    std::vector<QWindow*> Stacking() const {
+        std::vector<QWindow*> order;
+        for (const auto& w : stack_)
+            if (w)
+                order.push_back(w);
+        return order;
+    }
+
+    // A click raises the window, with the windows that belong to it above.
+    void Raise(QWindow* window) {
+        if (IsIconified(window))
+            return;
+        Remove(window);
+        stack_.emplace_back(window);
+        std::vector<QWindow*> owned;
+        for (const auto& w : stack_)
+            if (w && w != window && Owns(window, w))
+                owned.push_back(w);
+        for (QWindow* w : owned) {
+            Remove(w);
+            stack_.emplace_back(w);
+        }
     }
 
     // The pointer moves to `global` over `into`; the platform's own events
@@ -156,10 +269,61 @@ private:
         }
     }
 
-    void Raise(QWindow* window) {
-        Remove(window);
-        stack_.emplace_back(window);
+    // The owner a window names when it is mapped is the one the window
+    // manager keeps it above until it is mapped again.
+    void NoteOwner(QWindow* window) {
+        Forget(owners_, window);
+        QWindow* owner = window->transientParent();
+        if (owner && TransientType(window->type()))
+            owners_.emplace_back(window, owner);
     }
+
+    QWindow* OwnerOf(QWindow* window) const {
+        for (const auto& [w, owner] : owners_)
+            if (w == window)
+                return owner;
+        return nullptr;
+    }
+
+    // The window manager knows an owner while it manages it: from its map
+    // to its withdrawal (a minimised owner still counts).
+    bool Owns(QWindow* owner, QWindow* window) const {
+        // A chain as long as the list of windows would have come round.
+        std::size_t steps = owners_.size();
+        for (QWindow* o = OwnerOf(window); o && o->isVisible() && steps-- > 0; o = OwnerOf(o))
+            if (o == owner)
+                return true;
+        return false;
+    }
+
+    // The application asks for another state: a minimised window that is
+    // to be restored is mapped again (on top, the window manager's way); a
+    // window that minimises itself is unmapped.
+    void StateChanged(QWindow* window) {
+        const bool minimised = window->windowStates() & Qt::WindowMinimized;
+        if (!minimised && IsIconified(window)) {
+            Forget(iconified_, window);
+            QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window, QRegion(QRect(QPoint(0, 0), window->size())));
+            Raise(window);
+        } else if (minimised && window->isVisible() && !IsIconified(window)) {
+            iconified_.emplace_back(window);
+            Hidden(window);
+            QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window, QRegion());
+        }
+    }
+
+    template <class List> static void Forget(List& list, QWindow* window) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [window](const auto& entry) {
+                                      const QWindow* w = Key(entry);
+                                      return !w || w == window;
+                                  }),
+                   list.end());
+    }
+    static const QWindow* Key(const QPointer<QWindow>& w) { return w; }
+    static const QWindow* Key(const std::pair<QPointer<QWindow>, QPointer<QWindow>>& e) { return e.first; }
 
     void Remove(QWindow* window) {
         stack_.erase(std::remove_if(stack_.begin(), stack_.end(),
@@ -179,8 +343,9 @@ private:
     void ActivateTop() {
         for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
             if (*it && TakesActivation(*it)) {
-                RequestActivation(*it);
-                return;
+                if (RequestActivation(*it))
+                    return;
+                break;
             }
         }
         // No window is left to take it: the application is inactive.
@@ -188,8 +353,10 @@ private:
             nullptr, Qt::ActiveWindowFocusReason);
     }
 
-    std::vector<QPointer<QWindow>> stack_; // bottom first
-    QPointer<QWindow> under_;              // the window under the pointer
+    std::vector<QPointer<QWindow>> stack_;     // the windows on screen, bottom first
+    std::vector<QPointer<QWindow>> iconified_; // minimised: unmapped until restored
+    std::vector<std::pair<QPointer<QWindow>, QPointer<QWindow>>> owners_; // window, owner
+    QPointer<QWindow> under_;                                             // the window under the pointer
     bool movingPointer_ = false;
 };
 
@@ -201,6 +368,10 @@ WindowManager* Manager() {
         qApp->installEventFilter(manager);
     }
     return manager;
+}
+
+bool Iconified(QWindow* window) {
+    return Manager() && Manager()->IsIconified(window);
 }
 
 } // namespace
@@ -224,11 +395,25 @@ void Activate(QWindow* window) {
 }
 
 void ActivateForClick(QWindow* window) {
-    if (!window || window == QGuiApplication::focusWindow() || !TakesActivation(window) ||
-        Blocked(WidgetOf(window)))
+    if (!window || !TakesActivation(window))
         return;
-    window->requestActivate();
+    Manager()->Raise(window);
+    if (window != QGuiApplication::focusWindow())
+        RequestActivation(window); // the platform hands it to a modal window that blocks this one
     Flush();
+}
+
+void Iconify(QWindow* window) {
+    Manager()->Iconify(window);
+    Flush();
+}
+
+bool Mapped(QWindow* window) {
+    return window && window->isVisible() && !Iconified(window);
+}
+
+std::vector<QWindow*> StackingOrder() {
+    return Manager()->Stacking();
 }
 
 void MovePointer(QPoint global, QWindow* into) {
@@ -238,6 +423,8 @@ void MovePointer(QPoint global, QWindow* into) {
 void Mouse(QWindow* window, QPoint local, QPoint global, Qt::MouseButtons buttons, Qt::MouseButton button,
            QEvent::Type type, Qt::KeyboardModifiers modifiers, unsigned long timestamp) {
     Manager()->MovePointer(global, window, modifiers, timestamp);
+    if (type == QEvent::MouseButtonPress && window && DeliverNativePress(window))
+        return Flush();
     if (type != QEvent::MouseMove && window)
         qt_handleMouseEvent(window, QPointF(local), QPointF(global), buttons, button, type, modifiers,
                             int(timestamp));

@@ -9,13 +9,20 @@
 // The offscreen platform has no window manager: it activates every window
 // it shows, keeps the activation on a window that hides and knows no
 // stacking order. A small stand-in does what a desktop's manager does: it
-// keeps the windows in stacking order, activates a window clicked into
-// and, when the active window hides, the top one left (or the modal
-// window that blocks it).
+// keeps the windows in stacking order, raises and activates a window
+// clicked into and, when the active window hides, the top one left (or the
+// modal window that blocks it). A window of a transient type that names an
+// owner when it is mapped stays above that owner, and comes up with it.
+// Minimising unmaps a window and marks it minimised; it is mapped again (on
+// top) when the application asks for another state. A press reaches the
+// application's native event filters as an X11 button press first, as it
+// does on a desktop, before Qt reads it (and drops it for a blocked window).
 
 #include <QEvent>
 #include <QPoint>
 #include <QString>
+
+#include <vector>
 
 class QWidget;
 class QWindow;
@@ -35,8 +42,17 @@ bool Blocked(QWidget* window);
 // a modal one gives the activation to that modal window.
 void Activate(QWindow* window);
 
-// A click into an inactive window activates it first (click to focus).
+// A click into a window raises it and, when inactive, activates it first
+// (click to focus); a window blocked by a modal one gives the activation to
+// that window.
 void ActivateForClick(QWindow* window);
+
+// The minimise button of the window's frame.
+void Iconify(QWindow* window);
+// Whether the window is on screen: shown and not minimised.
+bool Mapped(QWindow* window);
+// The windows on screen, bottom first.
+std::vector<QWindow*> StackingOrder();
 
 // Moves the pointer to a screen point; `into` is the window the window
 // system shows under it (null: none). The platform's own enter and move

@@ -1,0 +1,179 @@
+// Forms and the window manager: every window besides the main one stays
+// above the main window, modal or not, and a click on the main window never
+// hides one. A modal form that the user minimised comes back, raised and
+// with the keyboard, when the window it blocks is clicked.
+
+#include "platform/forms/Application.h"
+#include "platform/forms/StdCtrls.h"
+#include "tests/support/gui/GuiHarness.h"
+#include "tests/support/gui/WindowSystem.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using korvan::testing::GuiTest;
+using korvan::testing::RunModal;
+namespace windowsystem = korvan::testing::windowsystem;
+
+QWindow* WindowOf(TCustomForm* form) {
+    return form->Window()->windowHandle();
+}
+
+// Where the window manager has the form: its place in the stacking order,
+// bottom first (-1: not on screen).
+int StackPlace(TCustomForm* form) {
+    const std::vector<QWindow*> order = windowsystem::StackingOrder();
+    const auto it = std::find(order.cbegin(), order.cend(), WindowOf(form));
+    return it == order.cend() ? -1 : int(it - order.cbegin());
+}
+
+::testing::AssertionResult Above(TCustomForm* upper, TCustomForm* lower) {
+    const int up = StackPlace(upper), low = StackPlace(lower);
+    if (up >= 0 && low >= 0 && up > low)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << upper->Name() << " is at " << up << ", " << lower->Name()
+                                         << " at " << low << " (bottom first, -1: not on screen)";
+}
+
+class WindowStacking : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        main = std::make_unique<TForm>(nullptr);
+        main->SetName("main");
+        main->SetBounds(0, 0, 320, 240);
+        onMain = Clickable(main.get(), "onMain");
+        box = std::make_unique<TForm>(nullptr);
+        box->SetName("box");
+        box->SetBounds(400, 0, 320, 240); // beside the main window: both can be clicked
+        onBox = Clickable(box.get(), "onBox");
+        onBox->SetModalResult(mrOk);
+        edit = new TEdit(box.get());
+        edit->SetParent(box.get());
+        edit->SetBounds(10, 10, 120, 24);
+        ShowForm(main.get());
+    }
+    void TearDown() override {
+        box.reset();
+        main.reset();
+        GuiTest::TearDown();
+    }
+    TButton* Clickable(TForm* form, const std::string& name) {
+        auto* b = new TButton(form);
+        b->SetName(name);
+        b->SetParent(form);
+        b->SetBounds(10, 60, 80, 24);
+        b->OnClick = [this, name](TObject*) { clicks.push_back(name); };
+        return b;
+    }
+
+    std::unique_ptr<TForm> main, box;
+    TButton *onMain = nullptr, *onBox = nullptr;
+    TEdit* edit = nullptr;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(WindowStacking, AModelessWindowOfAnyBorderStaysAboveTheClickedMainWindow) {
+    for (TFormBorderStyle style : {bsSizeable, bsSingle, bsDialog, bsToolWindow, bsSizeToolWin, bsNone}) {
+        SCOPED_TRACE(int(style));
+        box->SetBorderStyle(style);
+        box->Show();
+        ProcessEvents();
+        input.Click(onMain);
+        EXPECT_TRUE(main->Active()); // the main window takes the click: nothing blocks it
+        EXPECT_TRUE(Above(box.get(), main.get()));
+        input.Click(onBox);
+        input.Click(onMain);
+        EXPECT_TRUE(Above(box.get(), main.get()));
+        box->Hide();
+        ProcessEvents();
+    }
+    EXPECT_EQ(clicks.size(), 18u);
+    // The title bar keeps the buttons the border icons name.
+    box->SetBorderStyle(bsSizeable);
+    box->SetBorderIcons(biSystemMenu | biMinimize);
+    const Qt::WindowFlags flags = box->Window()->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
+TEST_F(WindowStacking, AModalWindowStaysAboveTheBlockedMainWindowWhenItIsClicked) {
+    EXPECT_EQ(RunModal(box.get(),
+                       [&] {
+                           input.Click(onMain);
+                           EXPECT_TRUE(Above(box.get(), main.get()));
+                           EXPECT_TRUE(box->Active());
+                           input.Click(onBox);
+                       }),
+              mrOk);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"onBox"}));
+}
+
+TEST_F(WindowStacking, AWindowShownDuringAModalLoopStaysAboveItsFamily) {
+    auto later = std::make_unique<TForm>(nullptr);
+    later->SetName("later");
+    later->SetBounds(0, 300, 320, 240);
+    TButton* onLater = Clickable(later.get(), "onLater");
+    EXPECT_EQ(RunModal(box.get(),
+                       [&] {
+                           later->Show();
+                           ProcessEvents();
+                           input.Click(onLater); // it takes input: it belongs to the modal window
+                           input.Click(edit);
+                           EXPECT_TRUE(Above(later.get(), box.get()));
+                           EXPECT_TRUE(Above(box.get(), main.get()));
+                           input.Click(onMain);
+                           EXPECT_TRUE(Above(later.get(), box.get()));
+                           EXPECT_TRUE(Above(box.get(), main.get()));
+                           input.Click(onBox);
+                       }),
+              mrOk);
+    // Up when the box goes modal again, it waits like the main window, and
+    // the box stays above both.
+    EXPECT_EQ(RunModal(box.get(),
+                       [&] {
+                           input.Click(onLater);
+                           input.Click(onMain);
+                           EXPECT_TRUE(Above(box.get(), main.get()));
+                           EXPECT_TRUE(box->Active());
+                           input.Click(onBox);
+                       }),
+              mrOk);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"onLater", "onBox", "onBox"}));
+    input.Click(onLater);
+    EXPECT_EQ(clicks.back(), "onLater");
+}
+
+TEST_F(WindowStacking, AMinimisedModalWindowComesBackWhenTheBlockedWindowIsClicked) {
+    box->SetBorderStyle(bsDialog);
+    box->SetActiveControl(edit);
+    EXPECT_EQ(RunModal(box.get(),
+                       [&] {
+                           windowsystem::Iconify(WindowOf(box.get()));
+                           EXPECT_FALSE(windowsystem::Mapped(WindowOf(box.get())));
+                           EXPECT_FALSE(box->Active());
+                           input.Click(onMain);
+                           EXPECT_TRUE(windowsystem::Mapped(WindowOf(box.get())));
+                           EXPECT_FALSE(box->Window()->isMinimized());
+                           EXPECT_TRUE(Above(box.get(), main.get()));
+                           EXPECT_TRUE(box->Active());
+                           // The keyboard is back where it was.
+                           input.Type(edit, "back");
+                           box->SetModalResult(mrOk);
+                       }),
+              mrOk);
+    EXPECT_EQ(edit->Text(), "back");
+    EXPECT_TRUE(clicks.empty());
+}
+
+} // namespace
