@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -44,6 +45,20 @@
 #include <vector>
 
 namespace korvan::test {
+
+// Counts the showings of the window it is made for (its parent).
+class ShowCount : public QObject {
+public:
+    explicit ShowCount(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
+};
 
 // The toolkit's own message boxes and file dialogs stand in for the
 // scripted ones: a road answers them with keys as a user does.
@@ -62,9 +77,15 @@ protected:
                 answered_ = false;
                 return;
             }
-            if (answered_ || !HasKeyboard(box))
+            // Claimed before the keyboard check, whose flush may turn the
+            // pump: a turn nested in it must not answer the box as well.
+            if (answered_)
                 return;
             answered_ = true;
+            if (!HasKeyboard(box)) {
+                answered_ = false;
+                return;
+            }
             boxes.push_back(box->text().toStdString());
             PressKey(Qt::Key_Return, "\r");
         });
@@ -280,19 +301,27 @@ protected:
             input.Key(field, VK_BACK, 0, "\b");
         input.Type(field, text);
     }
-    // Notes the text of every information box and answers it with a click
-    // on OK. The click flushes the window system's events, which may turn
-    // the pump while the box is still up: the reaction does not act again
-    // from inside its own click.
+    // Notes the text of every showing of the information box and answers
+    // it with a click on OK, once. The keyboard check and the click flush
+    // the window system's events, which may turn the pump (a loaded machine
+    // makes the next turn due meanwhile), and the box stays up until its
+    // modal loop has unwound: the showing is claimed before either, so that
+    // no turn nested inside them, nor one before the box has gone, notes or
+    // clicks it again.
     void AnswerInformationBoxes(std::vector<std::string>& informed) {
-        auto clicking = std::make_shared<bool>(false);
-        pump.reactions.push_back([this, &informed, clicking] {
-            if (*clicking || !Up(fmInformation) || !HasKeyboard(fmInformation->Window()))
+        auto* shows = new ShowCount(fmInformation->Window()); // owned by the window
+        auto answered = std::make_shared<int>(0);
+        pump.reactions.push_back([this, &informed, shows = QPointer<ShowCount>(shows), answered] {
+            if (!shows || !Up(fmInformation) || *answered == shows->count)
                 return;
-            *clicking = true;
+            const int before = *answered;
+            *answered = shows->count;
+            if (!HasKeyboard(fmInformation->Window())) {
+                *answered = before;
+                return;
+            }
             informed.push_back(fmInformation->lbMessage->Caption());
             input.Click(fmInformation->btnOK);
-            *clicking = false;
         });
     }
     // The name channel ch carries at the unit, as its eight bytes.

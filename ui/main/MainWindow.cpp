@@ -29,6 +29,7 @@
 #include "ui/dialogs/FStorePreset.h"
 #include "ui/dialogs/FTest.h"
 #include "ui/dialogs/ModalWindows.h"
+#include "ui/main/FirstPaint.h"
 #include "ui/main/MeterPlacement.h"
 #include "ui/main/StartupSplash.h"
 #include "ui/main/UnitAddress.h"
@@ -168,7 +169,13 @@ void TfmMain::BuildControls(korvan::forms::LoadScope& scope) {
     bStore = dynamic_cast<TRzBmpButton*>(FindComponent("bStore"));
     bRecall = dynamic_cast<TRzBmpButton*>(FindComponent("bRecall"));
 
-    tmStartConnect = scope.PlaceTimer("tmStartConnect", StartConnectMs, [this] { tmStartConnectTimer(); });
+    // The start-up scan waits for the window's first paint: the timer ticks
+    // on until it has been seen.
+    tmStartConnect = scope.PlaceTimer("tmStartConnect", StartConnectMs,
+                                      [this, painted = korvan::WatchFirstPaint(Widget())] {
+                                          if (*painted)
+                                              tmStartConnectTimer();
+                                      });
 }
 
 // --- creation and closing ------------------------------------------------------

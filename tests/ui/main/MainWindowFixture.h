@@ -168,11 +168,13 @@ protected:
         GuiTest::TearDown();
     }
 
-    // Runs `act` once, in the first pump turn in which `ready` holds.
+    // Runs `act` once, in the first pump turn in which `ready` holds. A
+    // check that flushes events may turn the pump and fire `act` in a turn
+    // nested inside it: `fired` is looked at again once `ready` has held.
     void When(std::function<bool()> ready, std::function<void()> act) {
         auto fired = std::make_shared<bool>(false);
         pump.reactions.push_back([fired, ready = std::move(ready), act = std::move(act)] {
-            if (!*fired && ready()) {
+            if (!*fired && ready() && !*fired) {
                 *fired = true;
                 act();
             }
