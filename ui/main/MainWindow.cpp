@@ -269,10 +269,12 @@ void TfmMain::FormResize(TObject* /*Sender*/) {
 // refresh would put every other channel's band selection back to band 1.
 void TfmMain::PushChannelPeq(int ch) {
     editors_->Peq().ResetChannel(ch);
+    editors_->ShowPage(shownGroups_);
 }
 
 void TfmMain::PushChannelGeq(int code) {
     channelEditors_->Geq().ResetBands(code - 12);
+    editors_->ShowPage(shownGroups_);
 }
 
 // --- connection ------------------------------------------------------------------

@@ -169,7 +169,7 @@ void TfmMain::rzbMenuInAClick(TObject* Sender) {
     newFft->BringToFront();
     shownGroups_ = groups;
     CurrentPage = u;
-    editors_->PageShown(groups);
+    editors_->ShowPage(groups);
 }
 
 // --- block diagram -----------------------------------------------------------------

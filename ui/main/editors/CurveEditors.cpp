@@ -97,12 +97,11 @@ void CurveEditors::AttachBandSelection(int ch) {
 }
 
 void CurveEditors::AfterRefresh() {
-    curves_.BuildAll();
-    overlays_.RefreshPage(context_.currentPage);
     peq_.SelectFirstPeqBands();
+    ShowPage(context_.currentPage);
 }
 
-void CurveEditors::PageShown(int page) {
+void CurveEditors::ShowPage(int page) {
     const std::uint32_t built = curves_.BuildAll();
     for (int ch = 0; ch < ChannelCount; ++ch) {
         if ((built >> ch & 1u) == 0)
@@ -115,6 +114,10 @@ void CurveEditors::PageShown(int page) {
         peq_.ShowBand(ch, band, {model.GetPeqBand(ch, band), model.IsPeqBandBypassed(ch, band)}, false);
     }
     overlays_.RefreshPage(page);
+    // Hidden displays are drawn whole when they show; this is for the rest.
+    for (const auto& plot : context_.plots)
+        if (plot != nullptr && plot->Display != nullptr)
+            plot->Display->Invalidate();
 }
 
 void CurveEditors::SetPhaseView(int ch, bool phase) {
@@ -133,12 +136,14 @@ void CurveEditors::SetPhaseView(int ch, bool phase) {
         const BandValues v = ValuesOf(context_.Model().GetPeqBand(ch, band));
         plot->ShowSectionParam(v.type, band, float(v.gainDb), float(v.q), true);
     }
-    if (plot != nullptr && plot->Display)
-        plot->Display->UpdateCurvePage();
     if (auto* group = context_.Find<TControl>("rzgFft" + suffix))
         group->Repaint();
     MarkOverlayChanged(context_.overlayChanged, ch);
     overlays_.RefreshChannelOverlays(ch);
+    // The rebuilt page still holds the shaded area of the other view: the
+    // display is drawn whole at its next paint.
+    if (plot != nullptr && plot->Display)
+        plot->Display->Invalidate();
 }
 
 } // namespace korvan::editors

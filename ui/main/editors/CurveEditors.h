@@ -27,12 +27,17 @@ public:
     // Gives the overlay buttons, the EQ buttons and the view buttons their
     // handlers; `openReset` shows the EQ-reset dialog for a channel.
     void AttachHandlers(std::function<void(int)> openReset);
-    // After every refresh from the model: every curve built again, the
-    // overlays of the page on show, band 1 of every channel selected.
+    // After every refresh from the model: band 1 of every channel
+    // selected, then the page on show as ShowPage draws it.
     void AfterRefresh();
-    // A page was shown: the curves it needs that waited are built, with
-    // their selected band's caption, then its overlays are taken.
-    void PageShown(int page);
+    // The one refresh of the curves after many values changed at once (a
+    // page shown, an EQ or graphic-EQ reset, a refresh from the model): the
+    // curves the page needs are built where the model changed them, each
+    // with its selected band's caption, its overlays are taken again, and
+    // every display on show is drawn whole at the next paint. A display
+    // paints its markers, caption and shaded area over what its page holds,
+    // and only a whole drawing takes away those of a band no longer chosen.
+    void ShowPage(int page);
 
     ChannelCurves& Curves() { return curves_; }
     CurveOverlays& Overlays() { return overlays_; }

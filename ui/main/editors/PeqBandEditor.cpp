@@ -226,8 +226,12 @@ void PeqBandEditor::ShowBand(int ch, int band, const BandSetting& setting, bool 
     plot->ShowSectionParam(v.type, band, float(v.gainDb), float(v.q), true);
     if (totalChanged)
         plot->DrawTotalCurve(ch);
-    if (plot->Display)
+    // The total's drawing takes the band chosen before off the page; without
+    // it the page is drawn whole at the next paint.
+    if (plot->Display && totalChanged)
         plot->Display->UpdateCurvePage();
+    else if (plot->Display)
+        plot->Display->Invalidate();
     if (auto* hint = context_.Find<TControl>("lbFftParam" + ChannelSuffix(ch)))
         hint->SetVisible(true);
 }
@@ -264,10 +268,11 @@ void PeqBandEditor::DeselectPeqBands() {
         selected_[At(ch)] = NoBand;
         SyncGrid(ch, NoBand);
         if (Plot* plot = context_.PlotAt(ch)) {
-            // The sections stand: only the band's caption and shading go.
+            // The sections stand: only the band's caption and shading go,
+            // which takes the page drawn whole at its next paint.
             plot->ShowSectionParam(0, 0, 0.0f, 0.0f, false);
             if (plot->Display)
-                plot->Display->UpdateCurvePage();
+                plot->Display->Invalidate();
         }
     }
 }
@@ -467,7 +472,6 @@ void PeqBandEditor::ResetChannel(int ch) {
         ShowModelBand(ch, band);
         ShowBandOnMembers(ch, band);
     }
-    curves_.BuildPeqCurve(ch);
     SelectBand(ch, 0, false);
 }
 

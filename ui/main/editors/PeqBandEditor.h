@@ -82,14 +82,16 @@ public:
     // display, the model's mask, one record for ch.
     void ToggleBypass(int ch);
     // Every band of ch to the built-in preset's, last band first, each sent
-    // queued and stored over the link group, shown on the group's grids and
-    // ch's curve; band 1 of ch selected. No other channel changes.
+    // queued and stored over the link group and shown on the group's grids;
+    // band 1 of ch selected. No other channel changes. The curves are the
+    // page refresh's (CurveEditors::ShowPage), as after any change of many
+    // bands at once.
     void ResetChannel(int ch);
     // Every band's parameters beside its marker, or not.
     void ShowAll(int ch, bool on);
 
     // The band's marker, caption and shaded curve, the total when it
-    // changed, on screen.
+    // changed, on screen; without a new total at the display's next paint.
     void ShowBand(int ch, int band, const BandSetting& setting, bool totalChanged = true);
     void PressBandButton(int ch, int band, bool down);
     // The keys act on the channel's frequency read-out.

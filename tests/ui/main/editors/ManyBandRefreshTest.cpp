@@ -1,0 +1,220 @@
+// The roads that change many bands at once (the EQ and graphic-EQ resets,
+// a preset file, a channel copy) leave a display as a fresh drawing of the
+// same state shows it: the reset bands, the selected band's caption and
+// shaded area, nothing of a band chosen before. Driven as a user does, on
+// line to the simulated unit, and judged by the display's pixels against
+// the same page left and shown again.
+
+#include "controls/panels/BmpButton.h"
+#include "device/model/LUnitControl.h"
+#include "device/protocol/CommandCodes.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/forms/VirtualKeys.h"
+#include "platform/sys/FlagScope.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/ui/main/editors/EditorsSupport.h"
+#include "ui/curves/PeqBandGrid.h"
+#include "ui/dialogs/FCopy.h"
+#include "ui/dialogs/FPeqRst.h"
+#include "ui/main/form/Faders.h"
+
+#include <QImage>
+
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+using namespace korvan;
+using namespace korvan::test;
+
+namespace {
+
+constexpr int Out1 = 4, Out2 = 5, Out3 = 6;
+constexpr int GeqInA = 14;
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+class ManyBandRefreshTest : public EditorsTest {
+protected:
+    LUnitControl& Model() { return fmMain->Model(); }
+    void Show(const std::string& page) {
+        input.Click(Control<TControl>("rzbMenu" + page));
+        ProcessEvents();
+    }
+    QImage Picture(const std::string& display) {
+        ProcessEvents();
+        return korvan::testing::Grab(Control<TControl>(display));
+    }
+    // Row `band`'s gain typed into the grid, as the user does: into the
+    // field, its text deleted with the keys, the value typed, Return.
+    void TypeGain(const std::string& grid, int band, const std::string& text) {
+        TEdit* field = Control<TPeqBandGrid>(grid)->GainEdit(band);
+        input.Click(field);
+        input.Key(field, VK_END);
+        for (std::size_t n = field->Text().size(); n > 0; --n)
+            input.Key(field, VK_BACK);
+        input.Type(field, text);
+        input.Key(field, VK_RETURN);
+        ProcessEvents();
+    }
+    // A click on the reset button and one on OK in the dialog it opens.
+    void ResetThroughTheDialog(const std::string& button) {
+        bool confirmed = false;
+        pump.reactions.push_back([&] {
+            if (!confirmed && fmPeqRst->Visible()) {
+                confirmed = true;
+                input.Click(fmPeqRst->btnOK);
+            }
+        });
+        pump.Start();
+        input.Click(Control<TControl>(button));
+        pump.reactions.pop_back();
+        EXPECT_TRUE(confirmed);
+    }
+    // The display as the road left it and as a whole drawing of the same
+    // state shows it (the paint that shows a page draws it whole): the same
+    // pixels. Both pictures go to PNG files.
+    void ExpectAsDrawnAfresh(const std::string& display, const std::string& name) {
+        const QImage after = Picture(display);
+        Display(display)->Invalidate();
+        const QImage fresh = Picture(display);
+        const std::string a = korvan::testing::SavePng(after, "many-bands-" + name + "-after");
+        const std::string f = korvan::testing::SavePng(fresh, "many-bands-" + name + "-afresh");
+        EXPECT_EQ(DifferingPixels(after, fresh), 0) << name << ": " << a << " against " << f;
+    }
+    // The display's caption is band 1's of channel ch.
+    void ExpectBandOneCaption(int ch, const std::string& display) {
+        const editors::BandValues band = editors::ValuesOf(Model().GetPeqBand(ch, 0));
+        EXPECT_NEAR(Display(display)->Caption().Frequency, band.freqHz, 0.01);
+        EXPECT_NEAR(Display(display)->Caption().Gain, band.gainDb, 1e-6);
+    }
+    // Band 2 of the channel on `grid` raised to +6 dB through the grid: its
+    // caption and shaded area are on the display.
+    void RaiseBandTwo(const std::string& grid, const std::string& display) {
+        const std::size_t sent = CountOf(MCS_PEQ);
+        TypeGain(grid, 1, "6");
+        ASSERT_TRUE(Delivered(MCS_PEQ, sent + 1));
+        ASSERT_NEAR(Display(display)->Caption().Gain, 6.0, 1e-6);
+    }
+};
+
+// On a channel's own page and on a linked channel's page (shown on its
+// group head's display), the reset leaves the reset bands and band 1's
+// caption, not the raised band's.
+TEST_F(ManyBandRefreshTest, AnEqResetShowsTheResetBandsAsAFreshPage) {
+    GoOnline();
+    {
+        sys::FlagScope updating(fmMain->Connection().Updating);
+        Model().SetLinkMask(Out1, 0b0011); // Out1 heads Out2
+        Model().SetLinkMask(Out2, 0);
+    }
+    struct Case {
+        const char* page;
+        const char* groups; // the channel whose controls show the page
+        int ch;
+    };
+    for (const Case& c : {Case{"Out3", "Out3", Out3}, Case{"Out2", "Out1", Out1}}) {
+        SCOPED_TRACE(c.page);
+        const std::string display = std::string("fftDraw") + c.groups;
+        Show(c.page);
+        RaiseBandTwo(std::string("peqPeq") + c.groups, display);
+        const std::size_t sent = CountOf(MCS_PEQ);
+        ResetThroughTheDialog(std::string("vrbEqReset") + c.groups);
+        ASSERT_TRUE(Delivered(MCS_PEQ, sent + 9));
+        EXPECT_EQ(Model().GetPeqBand(c.ch, 1), Model().GetDefaultPeqBand(c.ch, 1));
+        ExpectBandOneCaption(c.ch, display);
+        ExpectAsDrawnAfresh(display, std::string("reset-") + c.page);
+    }
+}
+
+// A graphic EQ's reset after a raised band: its curve and no caption.
+TEST_F(ManyBandRefreshTest, AGraphicEqResetShowsTheResetBandsAsAFreshPage) {
+    GoOnline();
+    Show("Geq");
+    ASSERT_TRUE(mainform::SetFaderPosition(Control<TControl>("isGeqCh10InA"), 200));
+    ProcessEvents();
+    AdvanceTimers(1);
+    ASSERT_TRUE(Delivered(MCS_GEQ, 1));
+    ResetThroughTheDialog("vrbEqResetGeqInA");
+    ASSERT_TRUE(Delivered(MCS_GEQ, 1 + 1 + 31)); // band 10's own move, then every band
+    AdvanceTimers(1);
+    EXPECT_NEAR(Section(GeqInA, 9).Gain, 0.0, 1e-9);
+    ExpectAsDrawnAfresh("fftDrawGeqInA", "geq-reset");
+}
+
+// A preset file that leaves the page's channel as it was still selects
+// band 1: the caption of the band chosen before goes.
+TEST_F(ManyBandRefreshTest, APresetFileShowsBandOneAsAFreshPage) {
+    GoOnline();
+    Show("Out1");
+    RaiseBandTwo("peqPeqOut1", "fftDrawOut1");
+    korvan::testing::ScratchFolder folder{"many-bands"};
+    const std::string path = (folder.Path() / "same.prs").string();
+    std::ofstream(path, std::ios::binary) << Model().PresetToText() + "\r\n";
+    dialogs->openAnswers.push_back(path);
+    fmMain->Open->Click();
+    ProcessEvents();
+    ASSERT_TRUE(pump.RunUntil([&] { return LinkIdle(); }));
+    EXPECT_EQ(Editors().Peq().SelectedBand(Out1), 0);
+    ExpectBandOneCaption(Out1, "fftDrawOut1");
+    ExpectAsDrawnAfresh("fftDrawOut1", "file");
+}
+
+// A channel copy from the page's channel to another: the page's channel
+// keeps its bands, its selection goes back to band 1 with the re-read.
+TEST_F(ManyBandRefreshTest, AChannelCopyShowsBandOneAsAFreshPage) {
+    GoOnline();
+    Show("Out1");
+    RaiseBandTwo("peqPeqOut1", "fftDrawOut1");
+    unit.ClearReceived();
+    bool ran = false;
+    pump.reactions.push_back([&] {
+        if (ran || !fmCopy->Visible())
+            return;
+        ran = true;
+        fmCopy->cbOutSource->SetItemIndex(0);
+        fmCopy->cbOutDestination->SetItemIndex(2);
+        input.Click(fmCopy->bnOutChCopy);
+        input.Click(fmCopy->bnExit);
+    });
+    pump.Start();
+    fmMain->Copy->Click();
+    pump.reactions.pop_back();
+    ASSERT_TRUE(ran);
+    ASSERT_TRUE(pump.RunUntil(
+        [&] { return LinkIdle() && fmMain->Connection().JobState == JobIdle && CountOf(MCS_LEVELS) >= 1; }));
+    EXPECT_EQ(Model().GetPeqBand(Out3, 1).gain, Model().GetPeqBand(Out1, 1).gain);
+    EXPECT_EQ(Editors().Peq().SelectedBand(Out1), 0);
+    ExpectBandOneCaption(Out1, "fftDrawOut1");
+    ExpectAsDrawnAfresh("fftDrawOut1", "copy");
+}
+
+// Not roads of many bands, but the same page: another band chosen with its
+// button, and the phase view, take the caption and shaded area shown
+// before away.
+TEST_F(ManyBandRefreshTest, ACaptionShownAnewLeavesNoneOfTheOneBefore) {
+    GoOnline();
+    Show("Out1");
+    RaiseBandTwo("peqPeqOut1", "fftDrawOut1");
+    input.Click(Control<TControl>("rzbEq1Out1"));
+    ProcessEvents();
+    ASSERT_EQ(Editors().Peq().SelectedBand(Out1), 0);
+    ExpectAsDrawnAfresh("fftDrawOut1", "band-button");
+
+    input.Click(Control<TControl>("rzbEq2Out1"));
+    input.Click(Control<TControl>("rbShowPhaseOut1"));
+    ProcessEvents();
+    ASSERT_EQ(Calculator(Out1).PhaseMode, 1);
+    ExpectAsDrawnAfresh("fftDrawOut1", "phase-view");
+}
+
+} // namespace
