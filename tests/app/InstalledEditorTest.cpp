@@ -5,10 +5,15 @@
 // 127.0.0.1 and ends by itself once its connect read is done.
 
 #include "tests/app/ChildProcess.h"
-#include "tests/support/SimTcpTransport.h"
+#include "tests/support/SimPtyTransport.h"
 #include "tests/support/SimUnit.h"
 
 #include <QImage>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -136,21 +141,50 @@ TEST_F(InstalledEditorTest, PutsEachFileWhereALinuxDesktopLooksForIt) {
     EXPECT_EQ(readme.find("## For developers"), std::string::npos);
 }
 
+// A TCP port on loopback that refuses every connection: bound, never
+// listening, for as long as the object lives.
+class RefusingPort {
+public:
+    RefusingPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no port to refuse on");
+        port_ = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { close(fd_); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int Port() const { return port_; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
 // The installed program, not the one in the build folder, starts on the
-// offscreen platform against the simulated unit on loopback, paints its
-// window, reads the unit and ends by itself (its start-up report ends it).
+// offscreen platform against the simulated unit, paints its window, reads
+// the unit and ends by itself (its start-up report ends it). The unit is
+// on the serial line: the program runs on the real clock, and the network
+// candidate's 2 s watchdog is shorter than a start on a computer busy with
+// many other programs can take, while a serial candidate has 10 s. The
+// network address is loopback, where the port refuses at once.
 TEST_F(InstalledEditorTest, TheInstalledEditorStartsReadsTheUnitAndEnds) {
     SimUnit unit;
-    SimTcpTransport server(unit);
+    SimPtyTransport line(unit);
+    const RefusingPort refusing;
     const fs::path report = scratch.Path() / "report";
     fs::create_directories(scratch.Path() / "run");
-    const auto env =
-        EnvironmentWith({"QT_QPA_PLATFORM=", "KORVAN_", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="},
-                        {"QT_QPA_PLATFORM=offscreen", "KORVAN_UNIT_ADDRESS=127.0.0.1",
-                         "KORVAN_UNIT_PORT=" + std::to_string(server.Port()),
-                         "KORVAN_SERIAL_PORTS=", "XDG_RUNTIME_DIR=" + (scratch.Path() / "run").string(),
-                         "XDG_CONFIG_HOME=" + (scratch.Path() / "config").string(),
-                         "KORVAN_STARTUP_REPORT=" + report.string()});
+    const auto env = EnvironmentWith({"QT_QPA_PLATFORM=", "KORVAN_", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="},
+                                     {"QT_QPA_PLATFORM=offscreen", "KORVAN_UNIT_ADDRESS=127.0.0.1",
+                                      "KORVAN_UNIT_PORT=" + std::to_string(refusing.Port()),
+                                      "KORVAN_SERIAL_PORTS=1=" + line.SlavePath(),
+                                      "XDG_RUNTIME_DIR=" + (scratch.Path() / "run").string(),
+                                      "XDG_CONFIG_HOME=" + (scratch.Path() / "config").string(),
+                                      "KORVAN_STARTUP_REPORT=" + report.string()});
     ChildProcess editor({(prefix / "bin/korvan-editor").string()}, env, scratch.Path() / "editor.log");
     const auto code = editor.Wait(RunBound);
     ASSERT_EQ(code, 0) << (editor.TimedOut() ? "did not end in time\n" : "")
@@ -164,7 +198,6 @@ TEST_F(InstalledEditorTest, TheInstalledEditorStartsReadsTheUnitAndEnds) {
         figures[name] = value;
     for (const char* figure : {"first_paint_ms", "connect_read_ms", "rss_kb"})
         EXPECT_EQ(figures.count(figure), 1u) << figure << " missing from\n" << ReadText(report);
-    EXPECT_GE(server.Connections(), 1u);
     EXPECT_GT(unit.ReceivedCount(), 1u);
 }
 
