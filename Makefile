@@ -80,9 +80,11 @@ asan-ci:
 
 # ThreadSanitizer run of every test program: the links, the simulated unit,
 # the timers and the drawing pool start threads in most of them.
-# Qt is not built for it: its calls into the C library are not watched
-# (ignore_noninstrumented_modules), as Qt hands buffers between the threads
-# of its own drawing pool through synchronisation ThreadSanitizer cannot see.
+# Qt is not built for it: the calls into the C library made from inside Qt's
+# libraries are not watched (their called_from_lib entries in tsan.supp), as
+# Qt hands buffers between the threads of its own drawing pool through
+# synchronisation ThreadSanitizer cannot see. Every other library's calls
+# are, the C++ standard library's included.
 # The case of test_platform_forms that starts a second process through Qt
 # runs in a process of its own: after Qt's uninstrumented code has started a
 # child, the sanitizer no longer sees that thread's locks, and reports races
@@ -92,7 +94,7 @@ TSAN_TESTS := test_platform_text test_platform_sys test_platform_gfx test_platfo
 	test_app test_e2e test_architecture
 TSAN_OWN_PROCESS_CASES := SingleInstance.*
 TSAN_ENV := QT_QPA_PLATFORM=offscreen KORVAN_UNIT_ADDRESS=127.0.0.1 \
-	TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=1:suppressions=$(SANITIZER_DIR)/tsan.supp
+	TSAN_OPTIONS=halt_on_error=1:suppressions=$(SANITIZER_DIR)/tsan.supp
 tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 		"-DCMAKE_C_FLAGS=-fsanitize=thread -fno-omit-frame-pointer" \
