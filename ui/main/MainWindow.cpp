@@ -43,12 +43,15 @@
 #include "ui/main/form/TransferPlots.h"
 
 #include <cstdio>
+#include <memory>
 
 TfmMain* fmMain = nullptr;
 
 namespace {
 
 constexpr unsigned StartConnectMs = 300;
+// Start-up ticks after which the scan starts though nothing was painted.
+constexpr int StartConnectUnpaintedTicks = 20;
 constexpr int WindowWidth = 1118;
 constexpr int WindowHeight = 720;
 constexpr int PresetTop = 626;
@@ -170,12 +173,14 @@ void TfmMain::BuildControls(korvan::forms::LoadScope& scope) {
     bRecall = dynamic_cast<TRzBmpButton*>(FindComponent("bRecall"));
 
     // The start-up scan waits for the window's first paint: the timer ticks
-    // on until it has been seen.
-    tmStartConnect = scope.PlaceTimer("tmStartConnect", StartConnectMs,
-                                      [this, painted = korvan::WatchFirstPaint(Widget())] {
-                                          if (*painted)
-                                              tmStartConnectTimer();
-                                      });
+    // on until it has been seen. A window that shows nothing (started
+    // minimised, or on another desktop) still scans, after a few seconds.
+    tmStartConnect = scope.PlaceTimer(
+        "tmStartConnect", StartConnectMs,
+        [this, painted = korvan::WatchFirstPaint(Widget()), ticks = std::make_shared<int>(0)] {
+            if (*painted || ++*ticks >= StartConnectUnpaintedTicks)
+                tmStartConnectTimer();
+        });
 }
 
 // --- creation and closing ------------------------------------------------------

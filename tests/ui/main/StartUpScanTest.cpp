@@ -57,4 +57,24 @@ TEST_F(MainWindowTest, TheStartUpScanWaitsForTheMainWindowsFirstPaint) {
     EXPECT_TRUE(*paintedAtScan);
 }
 
+// A window that shows nothing (started minimised, or on another desktop)
+// is never painted: the scan starts all the same, a few seconds on.
+TEST_F(MainWindowTest, TheStartUpScanStartsWithoutAPaintAfterAFewSeconds) {
+    StartUnit();
+    CreateEditorWindows(nullptr, Options());
+    const MainWindowPaints paints;
+    // A scan that runs has its buttons off.
+    auto scanning = [] { return !fmNetwork->btnOK->Enabled(); };
+    ASSERT_FALSE(scanning());
+    pump.Start();
+
+    // Twenty ticks of the start-up delay, each one with nothing painted.
+    for (int tick = 1; tick < 20; ++tick)
+        AdvanceTimers(300);
+    EXPECT_FALSE(scanning());
+    AdvanceTimers(300);
+    EXPECT_TRUE(scanning());
+    EXPECT_EQ(paints.count, 0);
+}
+
 } // namespace
