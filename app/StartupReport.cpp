@@ -3,6 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/sys/ProcessMemory.h"
 #include "ui/dialogs/FNetWorkScan.h"
+#include "ui/dialogs/ModalWindows.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
@@ -74,12 +75,30 @@ struct StartupReport::Probe : QObject {
         const bool enabled = fmMain->rzbMenuLink->Enabled();
         if (!enabled)
             connecting_ = true;
-        if (!connecting_ || !painted_ || !enabled || !fmMain->Connection().Online ||
-            (fmNetwork && fmNetwork->Visible()))
+        if (!connecting_ || !painted_)
             return;
-        poll_.stop();
+        if (ScanGaveUp()) {
+            report_ << "scan_gave_up_ms " << MsSince(start_) << "\n";
+            korvan::CloseWindow(fmNetwork);
+            End();
+            return;
+        }
+        if (!enabled || !fmMain->Connection().Online || (fmNetwork && fmNetwork->Visible()))
+            return;
         report_ << "connect_read_ms " << MsSince(start_) << "\n";
         report_ << "rss_kb " << sys::ResidentKiB() << "\n";
+        End();
+    }
+
+    // The scan window is up with its buttons given back and no candidate's
+    // watchdog running: no unit was found, or the link broke.
+    static bool ScanGaveUp() {
+        return fmNetwork && fmNetwork->Visible() && fmNetwork->btnOK->Enabled() &&
+               !fmNetwork->tmWatchDog->Enabled();
+    }
+
+    void End() {
+        poll_.stop();
         std::ofstream(path_) << report_.str();
         Application->Terminate();
     }

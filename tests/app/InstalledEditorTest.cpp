@@ -5,6 +5,7 @@
 // 127.0.0.1 and ends by itself once its connect read is done.
 
 #include "tests/app/ChildProcess.h"
+#include "tests/support/PtyPair.h"
 #include "tests/support/SimPtyTransport.h"
 #include "tests/support/SimUnit.h"
 
@@ -17,9 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -58,6 +62,30 @@ private:
     fs::path path_;
 };
 
+// A TCP port on loopback that refuses every connection: bound, never
+// listening, for as long as the object lives.
+class RefusingPort {
+public:
+    RefusingPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no port to refuse on");
+        port_ = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { close(fd_); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int Port() const { return port_; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
 class InstalledEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,8 +112,41 @@ protected:
         return keys;
     }
 
+    // Starts the installed program, not the one in the build folder, on the
+    // offscreen platform with the serial port `serialPort` and a network
+    // port on loopback that refuses (that candidate's watchdog ends it after
+    // 2 s), and waits for the program's end. Returns
+    // the figures of its start-up report by name; `why` tells what a start
+    // that fails went through.
+    std::map<std::string, double> Start(const std::string& serialPort,
+                                        const std::function<std::string()>& why) {
+        const fs::path report = scratch.Path() / "report";
+        fs::remove(report);
+        fs::create_directories(scratch.Path() / "run");
+        const auto env = EnvironmentWith(
+            {"QT_QPA_PLATFORM=", "KORVAN_", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="},
+            {"QT_QPA_PLATFORM=offscreen", "KORVAN_UNIT_ADDRESS=127.0.0.1",
+             "KORVAN_UNIT_PORT=" + std::to_string(refusing.Port()), "KORVAN_SERIAL_PORTS=1=" + serialPort,
+             "XDG_RUNTIME_DIR=" + (scratch.Path() / "run").string(),
+             "XDG_CONFIG_HOME=" + (scratch.Path() / "config").string(),
+             "KORVAN_STARTUP_REPORT=" + report.string()});
+        ChildProcess editor({(prefix / "bin/korvan-editor").string()}, env, scratch.Path() / "editor.log");
+        const auto code = editor.Wait(RunBound);
+        EXPECT_EQ(code, 0) << (editor.TimedOut() ? "did not end in time\n" : "")
+                           << ReadText(scratch.Path() / "editor.log") << why();
+
+        std::map<std::string, double> figures;
+        std::istringstream lines(ReadText(report));
+        std::string name;
+        double value = 0;
+        while (lines >> name >> value)
+            figures[name] = value;
+        return figures;
+    }
+
     ShortScratch scratch;
     const fs::path prefix = scratch.Path() / "usr";
+    const RefusingPort refusing;
 };
 
 TEST_F(InstalledEditorTest, PutsEachFileWhereALinuxDesktopLooksForIt) {
@@ -141,64 +202,57 @@ TEST_F(InstalledEditorTest, PutsEachFileWhereALinuxDesktopLooksForIt) {
     EXPECT_EQ(readme.find("## For developers"), std::string::npos);
 }
 
-// A TCP port on loopback that refuses every connection: bound, never
-// listening, for as long as the object lives.
-class RefusingPort {
-public:
-    RefusingPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("no port to refuse on");
-        port_ = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { close(fd_); }
-    RefusingPort(const RefusingPort&) = delete;
-    RefusingPort& operator=(const RefusingPort&) = delete;
-    int Port() const { return port_; }
-
-private:
-    int fd_;
-    int port_ = 0;
-};
-
-// The installed program, not the one in the build folder, starts on the
-// offscreen platform against the simulated unit, paints its window, reads
-// the unit and ends by itself (its start-up report ends it). The unit is
-// on the serial line: the program runs on the real clock, and the network
-// candidate's 2 s watchdog is shorter than a start on a computer busy with
-// many other programs can take, while a serial candidate has 10 s. The
-// network address is loopback, where the port refuses at once.
+// The program paints its window, reads the unit on the serial line and ends
+// by itself (its start-up report ends it). The serial line, because the
+// network candidate's watchdog of 2 s runs on the real clock and on the
+// thread that paints, which a computer busy with many other programs can
+// hold up longer.
+//
+// A serial connect request has 100 ms for its answer, or the scan gives the
+// port up. Beside 40 other busy programs on 8 cores, the terminal line has
+// been seen to hold the request 140 ms before the unit could read it: the
+// scan then says it found no unit, and a user presses Start Scan again. So
+// does this test, by starting the program again, a few times at most. Any
+// other end fails at once.
 TEST_F(InstalledEditorTest, TheInstalledEditorStartsReadsTheUnitAndEnds) {
+    constexpr int MaxStarts = 3;
     SimUnit unit;
+    // When each request came, to tell where a start that fails stopped.
+    const auto started = std::chrono::steady_clock::now();
+    std::mutex timelineLock;
+    std::ostringstream timeline;
+    unit.SetObserver([&](const UnitRequest& request) {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        const std::lock_guard<std::mutex> hold(timelineLock);
+        timeline << ms.count() << " ms: 0x" << std::hex << int(request.code) << std::dec << "\n";
+    });
     SimPtyTransport line(unit);
-    const RefusingPort refusing;
-    const fs::path report = scratch.Path() / "report";
-    fs::create_directories(scratch.Path() / "run");
-    const auto env = EnvironmentWith({"QT_QPA_PLATFORM=", "KORVAN_", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="},
-                                     {"QT_QPA_PLATFORM=offscreen", "KORVAN_UNIT_ADDRESS=127.0.0.1",
-                                      "KORVAN_UNIT_PORT=" + std::to_string(refusing.Port()),
-                                      "KORVAN_SERIAL_PORTS=1=" + line.SlavePath(),
-                                      "XDG_RUNTIME_DIR=" + (scratch.Path() / "run").string(),
-                                      "XDG_CONFIG_HOME=" + (scratch.Path() / "config").string(),
-                                      "KORVAN_STARTUP_REPORT=" + report.string()});
-    ChildProcess editor({(prefix / "bin/korvan-editor").string()}, env, scratch.Path() / "editor.log");
-    const auto code = editor.Wait(RunBound);
-    ASSERT_EQ(code, 0) << (editor.TimedOut() ? "did not end in time\n" : "")
-                       << ReadText(scratch.Path() / "editor.log");
+    const auto received = [&] {
+        const std::lock_guard<std::mutex> hold(timelineLock);
+        return "the unit received:\n" + timeline.str();
+    };
 
     std::map<std::string, double> figures;
-    std::istringstream lines(ReadText(report));
-    std::string name;
-    double value = 0;
-    while (lines >> name >> value)
-        figures[name] = value;
+    for (int start = 1; start <= MaxStarts; ++start) {
+        figures = Start(line.SlavePath(), received);
+        if (HasFailure() || !figures.count("scan_gave_up_ms"))
+            break;
+        std::fprintf(stderr, "start %d: the scan found no unit\n%s", start, received().c_str());
+    }
     for (const char* figure : {"first_paint_ms", "connect_read_ms", "rss_kb"})
-        EXPECT_EQ(figures.count(figure), 1u) << figure << " missing from\n" << ReadText(report);
+        EXPECT_EQ(figures.count(figure), 1u) << figure << " missing\n" << received();
     EXPECT_GT(unit.ReceivedCount(), 1u);
+}
+
+// With no unit on any line the start-up scan says so, and the program, its
+// report written, still ends.
+TEST_F(InstalledEditorTest, TheInstalledEditorEndsAScanThatFindsNoUnit) {
+    PtyPair silent;
+    const auto figures = Start(silent.SlavePath(), [] { return std::string(); });
+    EXPECT_EQ(figures.count("first_paint_ms"), 1u);
+    EXPECT_EQ(figures.count("scan_gave_up_ms"), 1u);
+    EXPECT_EQ(figures.count("connect_read_ms"), 0u);
 }
 
 } // namespace
