@@ -45,10 +45,12 @@ protected:
         return asked;
     }
     // Answers the information box that tells of a broken download and the
-    // scan dialog that reports the broken link.
+    // scan dialog that reports the broken link. The box is claimed before
+    // the click, whose flush may turn the pump: a turn nested in it must
+    // not press the button again.
     void AnswerTheBrokenLink() {
         pump.reactions.push_back([this] {
-            if (fmInformation->Visible()) {
+            if (told.empty() && fmInformation->Visible()) {
                 told = fmInformation->lbMessage->Caption();
                 input.Click(fmInformation->btnOK);
             }
@@ -106,7 +108,7 @@ TEST_F(DownloadCloseTest, TheCloseBoxDoesNothingWhileADownloadWritesTheUnit) {
             pagesAtRequest = CountOf(MCS_DOWNLOAD);
             input.CloseRequest(fmMain);
         }
-        if (fmExit->Visible()) {
+        if (!asked && fmExit->Visible()) {
             asked = true;
             input.Click(fmExit->btnOK);
         }
