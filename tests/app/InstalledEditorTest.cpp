@@ -115,9 +115,9 @@ protected:
     // Starts the installed program, not the one in the build folder, on the
     // offscreen platform with the serial port `serialPort` and a network
     // port on loopback that refuses (that candidate's watchdog ends it after
-    // 2 s), and waits for the program's end. Returns
-    // the figures of its start-up report by name; `why` tells what a start
-    // that fails went through.
+    // 2 s), and waits for the program's end. Returns the figures of its
+    // start-up report by name; `why` tells what a start that fails went
+    // through.
     std::map<std::string, double> Start(const std::string& serialPort,
                                         const std::function<std::string()>& why) {
         const fs::path report = scratch.Path() / "report";
