@@ -4,17 +4,17 @@
 #include "platform/sys/ProcessMemory.h"
 #include "ui/dialogs/FNetWorkScan.h"
 #include "ui/dialogs/ModalWindows.h"
+#include "ui/main/FirstPaint.h"
 #include "ui/main/MainWindow.h"
 
-#include <QApplication>
-#include <QEvent>
+#include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -36,9 +36,7 @@ double ClockMs(Steady::time_point at) {
 } // namespace
 
 // Watches for the first paint inside the main window and polls for the end
-// of the connect read; both only while a report is asked for. Opaque child
-// windows may cover the whole form, so that the form's own widget is never
-// painted: any paint of a widget of the main window counts.
+// of the connect read; both only while a report is asked for.
 struct StartupReport::Probe : QObject {
     Probe(std::string path, Steady::time_point mainStarted) : path_(std::move(path)) {
         // Clock readings run to millions of ms: six digits would round
@@ -46,36 +44,24 @@ struct StartupReport::Probe : QObject {
         report_ << std::fixed << std::setprecision(3);
         report_ << "main_clock_ms " << ClockMs(mainStarted) << "\n";
         report_ << "windows_clock_ms " << ClockMs(start_) << "\n";
-        if (QWidget* form = fmMain->Widget())
-            window_ = form->window();
-        if (window_)
-            qApp->installEventFilter(this);
+        painted_ = WatchFirstPaint(fmMain->Widget(), [self = QPointer<Probe>(this)] {
+            // Runs once the paint (children included) has ended.
+            if (self)
+                QTimer::singleShot(0, self.data(), [probe = self.data()] {
+                    probe->report_ << "first_paint_ms " << MsSince(probe->start_) << "\n";
+                    probe->report_ << "first_paint_clock_ms " << MsSince(Steady::time_point{}) << "\n";
+                });
+        });
         poll_.setInterval(5);
         QObject::connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
         poll_.start();
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint || painted_)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == window_) {
-            painted_ = true;
-            qApp->removeEventFilter(this);
-            // Runs once the paint (children included) has ended.
-            QTimer::singleShot(0, this, [this] {
-                report_ << "first_paint_ms " << MsSince(start_) << "\n";
-                report_ << "first_paint_clock_ms " << MsSince(Steady::time_point{}) << "\n";
-            });
-        }
-        return false;
     }
 
     void Poll() {
         const bool enabled = fmMain->rzbMenuLink->Enabled();
         if (!enabled)
             connecting_ = true;
-        if (!connecting_ || !painted_)
+        if (!connecting_ || !*painted_)
             return;
         if (ScanGaveUp()) {
             report_ << "scan_gave_up_ms " << MsSince(start_) << "\n";
@@ -107,8 +93,7 @@ struct StartupReport::Probe : QObject {
     Steady::time_point start_ = Steady::now();
     std::ostringstream report_;
     QTimer poll_;
-    QWidget* window_ = nullptr;
-    bool painted_ = false;
+    std::shared_ptr<const bool> painted_;
     bool connecting_ = false;
 };
 

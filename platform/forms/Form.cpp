@@ -246,20 +246,16 @@ bool TCustomForm::Secondary() const {
     return Application->MainForm() && Application->MainForm() != this;
 }
 
-QWidget* TCustomForm::MainOwner() {
-    QWidget* main = Application->MainWindow();
-    return Secondary() && main && main != Window() && main->isVisible() ? main : nullptr;
-}
-
 QWidget* TCustomForm::OwnerOnShow() {
     if (!Secondary())
         return nullptr;
     // Shown while a modal window is up, the form joins its family: a
     // modeless one takes input there, a modal one stays above the window
-    // it blocks.
+    // it blocks. Otherwise it belongs to the main window, when that shows.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != Window())
         return modal;
-    return MainOwner();
+    QWidget* main = Application->MainWindow();
+    return main && main != Window() && main->isVisible() ? main : nullptr;
 }
 
 void TCustomForm::ApplyWindowFlags() {

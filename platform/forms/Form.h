@@ -124,10 +124,11 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
     // The window system asks the window to close (its close box, the
-    // window manager's close key). Set, the handler decides how the window
-    // ends, as one of its buttons would end it, or that it stays. Unset, a
-    // window with the system menu closes as Close does, and one without
-    // (no close box) stays.
+    // window manager's close key). A disabled window refuses the request
+    // and nothing runs. Set, the handler decides how the window ends, as
+    // one of its buttons would end it, or that it stays. Unset, a window
+    // with the system menu closes as Close does, and one without (no close
+    // box) stays.
     TNotifyEvent OnCloseRequest;
 
     void Loaded() override;
@@ -150,8 +151,7 @@ protected:
     // Any form but the main one: it belongs to the main window, or to the
     // modal window up when it is shown.
     bool Secondary() const;
-    // The visible main window a secondary form belongs to (null: none).
-    QWidget* MainOwner();
+    // The window a secondary form belongs to as it is shown (null: none).
     QWidget* OwnerOnShow();
 
 private:

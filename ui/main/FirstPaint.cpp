@@ -13,8 +13,8 @@ namespace {
 // application's event filters at the first paint.
 class FirstPaintFilter : public QObject {
 public:
-    FirstPaintFilter(QWidget* widget, std::shared_ptr<bool> painted)
-        : QObject(widget), widget_(widget), painted_(std::move(painted)) {
+    FirstPaintFilter(QWidget* widget, std::shared_ptr<bool> painted, std::function<void()> then)
+        : QObject(widget), widget_(widget), painted_(std::move(painted)), then_(std::move(then)) {
         qApp->installEventFilter(this);
     }
 
@@ -25,6 +25,8 @@ public:
         if (widget != nullptr && widget_ && widget->window() == widget_->window()) {
             *painted_ = true;
             qApp->removeEventFilter(this);
+            if (then_)
+                then_();
         }
         return false;
     }
@@ -32,17 +34,18 @@ public:
 private:
     QPointer<QWidget> widget_;
     std::shared_ptr<bool> painted_;
+    std::function<void()> then_;
 };
 
 } // namespace
 
-std::shared_ptr<const bool> WatchFirstPaint(QWidget* widget) {
-    auto painted = std::make_shared<bool>(false);
+std::shared_ptr<const bool> WatchFirstPaint(QWidget* widget, std::function<void()> painted) {
+    auto flag = std::make_shared<bool>(false);
     if (widget == nullptr || qApp == nullptr)
-        *painted = true; // nothing to wait for
+        *flag = true; // nothing to wait for
     else
-        new FirstPaintFilter(widget, painted); // owned by the widget
-    return painted;
+        new FirstPaintFilter(widget, flag, std::move(painted)); // owned by the widget
+    return flag;
 }
 
 } // namespace korvan

@@ -4,6 +4,7 @@
 // seconds that the scan's watchdog and the link's reply time-outs, both on
 // real time, would count against the unit.
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -15,7 +16,8 @@ namespace korvan {
 // the first paint of any widget in that window (opaque children may cover
 // the window's own widget) and stays so. A paint runs to its end before the
 // message loop turns again, so a handler that sees the flag set runs after
-// that paint.
-std::shared_ptr<const bool> WatchFirstPaint(QWidget* widget);
+// that paint. `painted`, when given, runs as the flag turns, inside that
+// paint.
+std::shared_ptr<const bool> WatchFirstPaint(QWidget* widget, std::function<void()> painted = {});
 
 } // namespace korvan
