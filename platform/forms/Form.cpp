@@ -31,6 +31,7 @@ public:
         layout_->setSpacing(0);
     }
     void Detach() { form_ = nullptr; }
+    TCustomForm* Form() const { return form_; }
     QVBoxLayout* Layout() { return layout_; }
     // The window belongs to `owner` (null: to none): the window manager
     // keeps it above the owner, and Qt's modality never blocks a window
@@ -760,11 +761,13 @@ TForm::TForm(TComponent* owner) : TCustomForm(owner) {}
 
 namespace korvan::forms {
 
+TCustomForm* FormOfWindow(const QWidget* window) {
+    const auto* frame = dynamic_cast<const korvan_FormWindow*>(window);
+    return frame ? frame->Form() : nullptr;
+}
+
 TCustomForm* ActiveForm() {
-    QWidget* w = QApplication::activeWindow();
-    if (!w)
-        return nullptr;
-    return dynamic_cast<TCustomForm*>(ControlOfWidget(w));
+    return FormOfWindow(QApplication::activeWindow());
 }
 
 } // namespace korvan::forms

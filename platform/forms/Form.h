@@ -184,6 +184,8 @@ public:
 namespace korvan::forms {
 // Registers the standard control classes with the form reader (once).
 void RegisterStandardClasses();
+// The form whose top-level window is `window`; null when none.
+TCustomForm* FormOfWindow(const QWidget* window);
 // The form of the active window; null when none.
 TCustomForm* ActiveForm();
 } // namespace korvan::forms

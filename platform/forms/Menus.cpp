@@ -3,6 +3,7 @@
 #include "platform/forms/ControlBridge.h"
 #include "platform/forms/ControlTypes.h"
 #include "platform/forms/ExceptionGuard.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/text/Exception.h"
 
@@ -66,8 +67,6 @@ TShortCut ShortCut(std::uint16_t key, TShiftState shift) {
         s |= scAlt;
     return s;
 }
-
-namespace {} // namespace
 
 const TClassInfo& TMenuItem::StaticClassInfo() {
     static const TClassInfo info =
@@ -436,6 +435,13 @@ private:
     TMainMenu& menu_;
 };
 
+// Qt keeps the bar enabled in a disabled window, which takes no input:
+// neither F10 nor Alt alone takes the keyboard to that bar.
+bool WindowTakesInput(const QWidget* widget) {
+    const TCustomForm* form = korvan::forms::FormOfWindow(widget->window());
+    return !form || form->Enabled();
+}
+
 // The title that holds the keyboard, or lies under the pointer, is drawn
 // marked as the title of an open menu is, in the highlight colours the
 // menus mark their items with. Some styles mark a title only while its menu
@@ -444,6 +450,13 @@ private:
 // never saw marked.
 class MarkedTitleStyle : public QProxyStyle {
 public:
+    // Qt's bar goes by this hint for Alt alone.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation && widget && !WindowTakesInput(widget))
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
@@ -495,6 +508,8 @@ QMenuBar* TMainMenu::CreateBar() {
 bool TMainMenu::EnterBar() {
     QMenuBar* bar = parts_->bar;
     if (!bar || !bar->isVisible() || !bar->isEnabled())
+        return false;
+    if (!WindowTakesInput(bar))
         return false;
     QAction* title = nullptr;
     for (QAction* action : bar->actions())
