@@ -64,7 +64,9 @@ asan:
 # under the sanitizers, and the whole program would add about as much to CI
 # as its build: CI runs the cases of the editors (their timers and blinking
 # controls), of the unit-file and preset jobs and of the connection core (the
-# links' posted statuses), half the program; `make asan` runs all of it.
+# links' posted statuses), half the program, in one shard per job side by
+# side (one process is most of CI's time on two cores); `make asan` runs all
+# of it.
 # The other ui/ programs run whole.
 ASAN_CI_LABELS := platform device controls ui
 ASAN_CI_UI_MAIN_CASES := UnitFilesTest.*:PresetJobsTest.*:ConnectionTest.*:*EditorTest.*:ChannelStripTest.*:CurveDragTest.*:ChannelCurvesTest.*:MixGainEntry.*:DynamicsEntry.*
@@ -75,8 +77,15 @@ asan-ci:
 	cmake --build build-asan -j $(JOBS) --target $(ASAN_CI_LABELS:%=korvan_tests_%)
 	cd build-asan && env $(ASAN_TEST_ENV) ctest --output-on-failure --no-tests=error -j $(JOBS) \
 		-L '^($(subst $(space),|,$(ASAN_CI_LABELS)))$$' -E '^test_ui_main$$'
-	cd build-asan && env $(ASAN_TEST_ENV) GTEST_FILTER='$(ASAN_CI_UI_MAIN_CASES)' \
-		ctest --output-on-failure --no-tests=error -R '^test_ui_main$$'
+	cd build-asan && rm -f ui-main-shard-*.log; status=0; pids=; \
+	for i in $$(seq 0 $$(($(JOBS) - 1))); do \
+		env $(ASAN_TEST_ENV) QT_QPA_PLATFORM=offscreen KORVAN_UNIT_ADDRESS=127.0.0.1 \
+			GTEST_FILTER='$(ASAN_CI_UI_MAIN_CASES)' GTEST_TOTAL_SHARDS=$(JOBS) GTEST_SHARD_INDEX=$$i \
+			timeout 900 tests/test_ui_main --gtest_brief=1 >ui-main-shard-$$i.log 2>&1 & pids="$$pids $$!"; \
+	done; \
+	for pid in $$pids; do wait $$pid || status=1; done; \
+	if [ $$status = 0 ]; then tail -q -n 1 ui-main-shard-*.log; else cat ui-main-shard-*.log; fi; \
+	exit $$status
 
 # ThreadSanitizer run of every test program: the links, the simulated unit,
 # the timers and the drawing pool start threads in most of them.
