@@ -507,9 +507,7 @@ QMenuBar* TMainMenu::CreateBar() {
 
 bool TMainMenu::EnterBar() {
     QMenuBar* bar = parts_->bar;
-    if (!bar || !bar->isVisible() || !bar->isEnabled())
-        return false;
-    if (!WindowTakesInput(bar))
+    if (!bar || !bar->isVisible() || !bar->isEnabled() || !WindowTakesInput(bar))
         return false;
     QAction* title = nullptr;
     for (QAction* action : bar->actions())

@@ -8,8 +8,13 @@
 // either.
 
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/gui/WindowSystem.h"
 #include "tests/ui/main/MainWindowFixture.h"
 #include "tests/ui/main/UnitFileBytes.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QWindow>
 
 #include <fstream>
 #include <map>
@@ -35,6 +40,26 @@ protected:
     }
     // The main window's close box: whether the exit box came up (it is
     // answered Cancel).
+    // The main window made active by the window manager, then F10, Alt
+    // alone and the down arrow: whether a title of its menu bar was marked
+    // or a menu dropped down.
+    bool MenuKeysReachTheBar() {
+        input.Activate(fmMain);
+        QMenuBar* bar = fmMain->Menu()->Bar();
+        bool reached = false;
+        for (int key : {Qt::Key_F10, Qt::Key_Alt, Qt::Key_Down}) {
+            korvan::testing::windowsystem::Flush();
+            QWindow* window = QGuiApplication::focusWindow();
+            EXPECT_EQ(window, fmMain->Window()->windowHandle());
+            if (window == nullptr)
+                return true;
+            korvan::testing::windowsystem::Key(window, QEvent::KeyPress, key, Qt::NoModifier, {});
+            korvan::testing::windowsystem::Key(window, QEvent::KeyRelease, key, Qt::NoModifier, {});
+            reached = reached || bar->activeAction() != nullptr || bar->hasFocus() ||
+                      QApplication::activePopupWidget() != nullptr;
+        }
+        return reached;
+    }
     bool CloseBoxAsks() {
         input.CloseRequest(fmMain);
         const bool asked = fmExit->Visible();
@@ -97,7 +122,7 @@ TEST_F(DownloadCloseTest, TheCloseBoxDoesNothingWhileADownloadWritesTheUnit) {
     // The unit's clock moves a reply's delay once the reply waits: the
     // download's own time.
     const sys::Millis start = unitClock.NowMs();
-    bool requested = false, enabledAtRequest = true, asked = false;
+    bool requested = false, enabledAtRequest = true, asked = false, menuReached = false;
     std::size_t pagesAtRequest = 0;
     pump.reactions.push_back([&] {
         if (unitClock.WaiterCount() > 0)
@@ -107,6 +132,7 @@ TEST_F(DownloadCloseTest, TheCloseBoxDoesNothingWhileADownloadWritesTheUnit) {
             enabledAtRequest = fmMain->Enabled();
             pagesAtRequest = CountOf(MCS_DOWNLOAD);
             input.CloseRequest(fmMain);
+            menuReached = MenuKeysReachTheBar();
         }
         if (!asked && fmExit->Visible()) {
             asked = true;
@@ -120,6 +146,7 @@ TEST_F(DownloadCloseTest, TheCloseBoxDoesNothingWhileADownloadWritesTheUnit) {
     EXPECT_GT(pagesAtRequest, 0u);
     EXPECT_LT(pagesAtRequest, 20u * 29u);
     EXPECT_FALSE(asked);
+    EXPECT_FALSE(menuReached);
     EXPECT_EQ(fmMain->QuitConfirmed, 0);
     EXPECT_TRUE(fmMain->Visible());
     // Every record went, and the restart after them.
@@ -133,11 +160,15 @@ TEST_F(DownloadCloseTest, TheCloseBoxDoesNothingWhileADownloadWritesTheUnit) {
             << "slot " << slot;
     }
 
-    // Ended, the window is enabled and the close box asks again.
+    // Ended, the window is enabled: the close box asks again, and the
+    // keys reach the menu bar.
     pump.Stop();
     pump.reactions.clear();
     EXPECT_TRUE(fmMain->Enabled());
     EXPECT_TRUE(CloseBoxAsks());
+    EXPECT_TRUE(MenuKeysReachTheBar());
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
 }
 
 // An exit box the close box brought up before the download started would
