@@ -45,7 +45,7 @@ endfunction()
 # the folder is empty. Tests run on Qt's offscreen platform and never see a
 # real unit address: KORVAN_UNIT_ADDRESS is loopback for all of them.
 function(korvan_test target)
-    cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "SERIAL" "DIR;LABEL" "DEPS" ${ARGN})
     if(NOT TARGET korvan_tests_${ARG_LABEL})
         add_custom_target(korvan_tests_${ARG_LABEL})
     endif()
@@ -106,9 +106,12 @@ function(korvan_test target)
                          $<TARGET_FILE:${target}> --gtest_brief=1)
         set_tests_properties(${target} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 900)
     else()
+        # SERIAL: cases that run other programs on the real clock (a whole
+        # editor, an X server and its window manager) run alone, so that a
+        # loaded machine does not stretch their steps past their bounds.
         gtest_discover_tests(${target}
             DISCOVERY_MODE PRE_TEST
-            PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 120)
+            PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 120 RUN_SERIAL ${ARG_SERIAL})
     endif()
     add_dependencies(korvan_tests_${ARG_LABEL} ${target})
 endfunction()

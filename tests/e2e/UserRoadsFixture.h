@@ -180,7 +180,7 @@ protected:
         const QPoint local = widget->mapTo(top, point);
         const QPoint global = top->mapToGlobal(local);
         time_ += 700;
-        testing::windowsystem::ActivateForClick(window);
+        testing::windowsystem::ActivateForClick(window, global);
         testing::windowsystem::Mouse(window, local, global, Qt::LeftButton, Qt::LeftButton,
                                      QEvent::MouseButtonPress, Qt::NoModifier, time_);
         time_ += 20;

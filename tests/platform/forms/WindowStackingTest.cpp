@@ -1,7 +1,11 @@
 // Forms and the window manager: every window besides the main one stays
 // above the main window, modal or not, and a click on the main window never
 // hides one. A modal form that the user minimised comes back, raised and
-// with the keyboard, when the window it blocks is clicked.
+// with the keyboard, when the window it blocks is clicked. Whichever way the
+// user comes back to a window that takes no input, its family comes back in
+// the order it had, and the window that last had the keyboard gets it with
+// what was typed into it, under a manager that hands the keyboard to the
+// window the user came to and under one that hands it to the modal window.
 
 #include "platform/forms/Application.h"
 #include "platform/forms/StdCtrls.h"
@@ -14,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +80,29 @@ protected:
         b->SetBounds(10, 60, 80, 24);
         b->OnClick = [this, name](TObject*) { clicks.push_back(name); };
         return b;
+    }
+
+    // The ways back to the main window while it takes no input, as the user
+    // takes them.
+    std::vector<std::pair<std::string, std::function<void()>>> WaysBackToMain(bool restore = true) {
+        QWindow* window = WindowOf(main.get());
+        std::vector<std::pair<std::string, std::function<void()>>> ways{
+            {"click on its client area", [this] { input.Click(onMain); }},
+            {"click on its title bar", [window] { windowsystem::ClickFrame(window); }},
+            {"key while it has the keyboard",
+             [window] {
+                 // The manager left the keyboard with it.
+                 windowsystem::Key(window, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+                 windowsystem::Key(window, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
+             }},
+        };
+        if (restore)
+            ways.emplace_back("minimised and restored from the task bar", [window] {
+                windowsystem::Iconify(window);
+                EXPECT_FALSE(windowsystem::Mapped(window));
+                windowsystem::Restore(window);
+            });
+        return ways;
     }
 
     std::unique_ptr<TForm> main, box;
@@ -154,26 +183,123 @@ TEST_F(WindowStacking, AWindowShownDuringAModalLoopStaysAboveItsFamily) {
     EXPECT_EQ(clicks.back(), "onLater");
 }
 
-TEST_F(WindowStacking, AMinimisedModalWindowComesBackWhenTheBlockedWindowIsClicked) {
+TEST_F(WindowStacking, AMinimisedModalWindowComesBackWhenTheUserComesToTheBlockedWindow) {
     box->SetBorderStyle(bsDialog);
     box->SetActiveControl(edit);
-    EXPECT_EQ(RunModal(box.get(),
-                       [&] {
-                           windowsystem::Iconify(WindowOf(box.get()));
-                           EXPECT_FALSE(windowsystem::Mapped(WindowOf(box.get())));
-                           EXPECT_FALSE(box->Active());
-                           input.Click(onMain);
-                           EXPECT_TRUE(windowsystem::Mapped(WindowOf(box.get())));
-                           EXPECT_FALSE(box->Window()->isMinimized());
-                           EXPECT_TRUE(Above(box.get(), main.get()));
-                           EXPECT_TRUE(box->Active());
-                           // The keyboard is back where it was.
-                           input.Type(edit, "back");
-                           box->SetModalResult(mrOk);
-                       }),
-              mrOk);
-    EXPECT_EQ(edit->Text(), "back");
+    for (const auto& [how, comeBack] : WaysBackToMain(false)) {
+        SCOPED_TRACE(how);
+        edit->SetText("");
+        EXPECT_EQ(RunModal(box.get(),
+                           [&, comeBack = comeBack] {
+                               windowsystem::Iconify(WindowOf(box.get()));
+                               // The manager hands the keyboard on: the box stays minimised.
+                               EXPECT_FALSE(windowsystem::Mapped(WindowOf(box.get())));
+                               EXPECT_FALSE(box->Active());
+                               comeBack();
+                               EXPECT_TRUE(windowsystem::Mapped(WindowOf(box.get())));
+                               EXPECT_FALSE(box->Window()->isMinimized());
+                               EXPECT_TRUE(Above(box.get(), main.get()));
+                               EXPECT_TRUE(box->Active());
+                               // The keyboard is back where it was.
+                               input.Type(edit, "back");
+                               box->SetModalResult(mrOk);
+                           }),
+                  mrOk);
+        EXPECT_EQ(edit->Text(), "back");
+    }
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(WindowStacking, TheWindowThatHadTheKeyboardComesBackAboveTheModalWindowItBelongsTo) {
+    // `later` joins the modal box's family and takes the keyboard from it.
+    auto later = std::make_unique<TForm>(nullptr);
+    later->SetName("later");
+    later->SetBounds(100, 300, 320, 240);
+    auto* typed = new TEdit(later.get());
+    typed->SetParent(later.get());
+    typed->SetBounds(10, 10, 120, 24);
+    for (windowsystem::Style style : {windowsystem::Style::FocusClicked, windowsystem::Style::FocusModal}) {
+        windowsystem::ScopedStyle manager(style);
+        for (const auto& [how, comeBack] : WaysBackToMain()) {
+            SCOPED_TRACE(std::string(style == windowsystem::Style::FocusModal ? "modal first, " : "") + how);
+            typed->SetText("");
+            EXPECT_EQ(RunModal(box.get(),
+                               [&, comeBack = comeBack] {
+                                   later->Show();
+                                   input.Type(typed, "ab");
+                                   comeBack();
+                                   EXPECT_TRUE(Above(later.get(), box.get()));
+                                   EXPECT_TRUE(Above(box.get(), main.get()));
+                                   EXPECT_TRUE(later->Active());
+                                   EXPECT_FALSE(box->Active());
+                                   input.Type(typed, "c");
+                                   later->Hide();
+                                   box->SetModalResult(mrOk);
+                               }),
+                      mrOk);
+            EXPECT_EQ(typed->Text(), "abc");
+        }
+    }
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(WindowStacking, ABoxShownAndClosedOverTheFamilyGivesTheKeyboardBackWhereItWas) {
+    auto later = std::make_unique<TForm>(nullptr);
+    later->SetName("later");
+    later->SetBounds(100, 300, 320, 240);
+    auto* typed = new TEdit(later.get());
+    typed->SetParent(later.get());
+    typed->SetBounds(10, 10, 120, 24);
+    auto over = std::make_unique<TForm>(nullptr);
+    over->SetName("over");
+    over->SetBounds(400, 300, 320, 240);
+    TButton* onOver = Clickable(over.get(), "onOver");
+    onOver->SetModalResult(mrOk);
+    for (windowsystem::Style style : {windowsystem::Style::FocusClicked, windowsystem::Style::FocusModal}) {
+        windowsystem::ScopedStyle manager(style);
+        typed->SetText("");
+        EXPECT_EQ(RunModal(box.get(),
+                           [&] {
+                               later->Show();
+                               input.Type(typed, "ab");
+                               EXPECT_EQ(RunModal(over.get(), [&] { input.Click(onOver); }), mrOk);
+                               ProcessEvents();
+                               EXPECT_TRUE(Above(later.get(), box.get()));
+                               EXPECT_TRUE(later->Active());
+                               input.Type(typed, "c");
+                               later->Hide();
+                               box->SetModalResult(mrOk);
+                           }),
+                  mrOk);
+        EXPECT_EQ(typed->Text(), "abc");
+    }
+}
+
+TEST_F(WindowStacking, AMinimisedWindowOfADisabledFormComesBackWhenTheFormIsClicked) {
+    // A long job disables the main window under a window of its own.
+    box->SetBorderStyle(bsSingle);
+    box->SetBorderIcons(biSystemMenu | biMinimize);
+    box->SetActiveControl(edit);
+    for (windowsystem::Style style : {windowsystem::Style::FocusClicked, windowsystem::Style::FocusModal}) {
+        windowsystem::ScopedStyle manager(style);
+        main->SetEnabled(false);
+        box->Show();
+        ProcessEvents();
+        windowsystem::Iconify(WindowOf(box.get()));
+        windowsystem::ClickFrame(WindowOf(main.get()));
+        EXPECT_TRUE(windowsystem::Mapped(WindowOf(box.get())));
+        EXPECT_TRUE(Above(box.get(), main.get()));
+        EXPECT_TRUE(box->Active());
+        windowsystem::Iconify(WindowOf(box.get()));
+        input.Click(onMain);
+        EXPECT_TRUE(windowsystem::Mapped(WindowOf(box.get())));
+        EXPECT_TRUE(Above(box.get(), main.get()));
+        EXPECT_TRUE(box->Active());
+        box->Hide();
+        main->SetEnabled(true);
+        ProcessEvents();
+    }
+    EXPECT_TRUE(clicks.empty()); // the disabled window took no click
 }
 
 } // namespace

@@ -225,8 +225,12 @@ void InputScript::SendMouse(QEvent::Type type, TControl* control, int x, int y, 
         }
         if (type == QEvent::MouseButtonPress && !Reachable(control, place.top, place.global, "a press", x, y))
             return;
-        if (type == QEvent::MouseButtonPress)
-            windowsystem::ActivateForClick(window);
+        if (type == QEvent::MouseButtonPress) {
+            // The pointer gets there first, as the window manager sees it.
+            windowsystem::Mouse(window, place.local, place.global, held_, Qt::NoButton, QEvent::MouseMove,
+                                ModifiersOf(shift), time_);
+            windowsystem::ActivateForClick(window, place.global);
+        }
     }
     Qt::MouseButtons buttons = held_;
     if (type == QEvent::MouseButtonPress)

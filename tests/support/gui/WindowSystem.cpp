@@ -43,6 +43,8 @@ public:
 namespace korvan::testing::windowsystem {
 namespace {
 
+Style style = Style::FocusClicked;
+
 QWidget* WidgetOf(QWindow* window) {
     if (!window)
         return nullptr;
@@ -59,19 +61,6 @@ bool TakesActivation(QWindow* window) {
     const Qt::WindowType type = window->type();
     return window->isVisible() && !Iconified(window) && type != Qt::ToolTip && type != Qt::Popup &&
            !(window->flags() & Qt::WindowDoesNotAcceptFocus);
-}
-
-// Asks for the activation of `window`, or of the modal window that blocks
-// it; the platform grants it with the next flush. False when neither can
-// take it (the modal window is minimised).
-bool RequestActivation(QWindow* window) {
-    if (Blocked(WidgetOf(window)))
-        if (QWidget* modal = QApplication::activeModalWidget())
-            window = modal->windowHandle();
-    if (!window || !TakesActivation(window))
-        return false;
-    window->requestActivate();
-    return true;
 }
 
 // The window types that name their owner to the window system (X11 writes
@@ -92,29 +81,103 @@ bool TransientType(Qt::WindowType type) {
     }
 }
 
-// An X11 button press by the window it hit, as the connection hands it to
-// the application's native event filters before Qt reads it: the input
-// extension's, which Qt takes the pointer through (a generic event, code
-// 35, of type 4, the window at byte 24; the connection adds a sequence
-// word at byte 32).
-bool DeliverNativePress(QWindow* window) {
+// X11 events for a window, as the connection hands them to the
+// application's native event filters before Qt reads them (true: a filter
+// took the event). Events are 32 bytes; the connection adds a sequence word
+// at byte 32 to generic ones.
+bool DeliverNative(const unsigned char* event) {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher)
         return false;
-    unsigned char event[64] = {};
-    event[0] = 35;
+    unsigned char copy[64] = {};
+    std::memcpy(copy, event, 36);
+    qintptr result = 0;
+    return dispatcher->filterNativeEvent("xcb_generic_event_t", copy, &result);
+}
+
+void PutWindow(unsigned char* event, std::size_t offset, QWindow* window) {
+    const auto id = std::uint32_t(window->winId());
+    std::memcpy(event + offset, &id, sizeof id);
+}
+
+// A button press by the window it hit, as the input extension delivers it
+// (Qt takes the pointer through it): a generic event, code 35, of type 4,
+// the window at byte 24.
+bool DeliverNativePress(QWindow* window) {
+    unsigned char event[36] = {35};
     const std::uint16_t type = 4;
     std::memcpy(event + 8, &type, sizeof type);
-    const auto id = std::uint32_t(window->winId());
-    std::memcpy(event + 24, &id, sizeof id);
-    qintptr result = 0;
-    return dispatcher->filterNativeEvent("xcb_generic_event_t", event, &result);
+    PutWindow(event, 24, window);
+    return DeliverNative(event);
+}
+
+// A core key press (code 2) for the window that has the keyboard, at byte 12.
+bool DeliverNativeKey(QWindow* window) {
+    unsigned char event[36] = {2};
+    PutWindow(event, 12, window);
+    return DeliverNative(event);
+}
+
+// The keyboard handed to a window: a core focus-in (code 9) of detail
+// "nonlinear" (3), the window at byte 4, in the normal mode (0, byte 8).
+bool DeliverNativeFocusIn(QWindow* window) {
+    unsigned char event[36] = {9, 3};
+    PutWindow(event, 4, window);
+    return DeliverNative(event);
+}
+
+// The window manager hands the keyboard to `window`. The application hears
+// of it first and may ask for another window instead; otherwise Qt hands
+// the keyboard that reaches a window blocked by a modal one on to that
+// modal window, as it does on X11. The platform grants a request with the
+// next flush. False when no window can take it (the modal window is
+// minimised).
+void RaiseAlone(QWindow* window);
+
+bool RequestActivation(QWindow* window) {
+    // The modal-first manager passes the blocked window over, and raises
+    // the modal window alone.
+    if (style == Style::FocusModal && Blocked(WidgetOf(window)))
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal && TakesActivation(modal->windowHandle())) {
+            window = modal->windowHandle();
+            RaiseAlone(window);
+        }
+    if (window && TakesActivation(window) && DeliverNativeFocusIn(window)) {
+        // The application asked for another window instead, or for none:
+        // Qt hears that the keyboard left a window that went from the
+        // screen unless another of its windows gets it.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                QWindow* had = QGuiApplication::focusWindow();
+                if (had && !TakesActivation(had))
+                    QWindowSystemInterface::handleWindowActivated<
+                        QWindowSystemInterface::SynchronousDelivery>(nullptr, Qt::ActiveWindowFocusReason);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    if (Blocked(WidgetOf(window)))
+        if (QWidget* modal = QApplication::activeModalWidget())
+            window = modal->windowHandle();
+    if (!window || !TakesActivation(window))
+        return false;
+    window->requestActivate();
+    return true;
 }
 
 class WindowManager : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (type == QEvent::ZOrderChange) {
+            // The application asks for a window to be raised.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->isWindow() && widget->windowHandle() && widget->isVisible())
+                Raise(widget->windowHandle(), style == Style::FocusClicked);
+            return false;
+        }
         switch (type) {
         case QEvent::Show:
         case QEvent::Hide:
@@ -163,7 +226,7 @@ public:
             NoteOwner(window);
             Raise(window);
         } else if (type == QEvent::FocusIn) {
-            Raise(window);
+            Raise(window, style == Style::FocusClicked);
         } else if (type == QEvent::Hide) {
             Forget(iconified_, window);
             Hidden(window);
@@ -173,16 +236,49 @@ public:
         return movingPointer_ && PointerEvent(event);
     }
 
-    // The minimise button of the window's frame.
+    // The minimise button of the window's frame: the windows that belong to
+    // it go with it. The manager marks them minimised and unmaps them, then
+    // hands the keyboard on.
     void Iconify(QWindow* window) {
         if (!window || !window->isVisible() || IsIconified(window))
             return;
-        iconified_.emplace_back(window);
-        Hidden(window); // unmapped: off the stack, and the keyboard moves on
-        QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(window,
-                                                                                               QRegion());
-        QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
-            window, window->windowStates() | Qt::WindowMinimized, -1);
+        std::vector<QWindow*> going = OwnedBy(window);
+        going.push_back(window);
+        bool hadKeyboard = false;
+        for (QWindow* w : going) {
+            hadKeyboard = hadKeyboard || QGuiApplication::focusWindow() == w;
+            iconified_.emplace_back(w);
+            Remove(w);
+            if (w == under_)
+                under_ = nullptr;
+            QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+                w, w->windowStates() | Qt::WindowMinimized, -1);
+            QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(w,
+                                                                                                   QRegion());
+        }
+        if (hadKeyboard)
+            ActivateTop();
+    }
+
+    // The task bar's button of a minimised window: it comes back on top
+    // with the windows that went with it, and the manager hands it the
+    // keyboard.
+    void Restore(QWindow* window) {
+        if (!IsIconified(window))
+            return;
+        std::vector<QWindow*> back{window};
+        for (const auto& w : iconified_)
+            if (w && Owns(window, w))
+                back.push_back(w);
+        for (QWindow* w : back) {
+            Forget(iconified_, w);
+            Raise(w, false);
+            QWindowSystemInterface::handleExposeEvent<QWindowSystemInterface::SynchronousDelivery>(
+                w, QRegion(QRect(QPoint(0, 0), w->size())));
+            QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+                w, w->windowStates() & ~Qt::WindowMinimized, -1);
+        }
+        RequestActivation(window);
     }
 
     bool IsIconified(QWindow* window) const {
@@ -198,20 +294,28 @@ public:
         return order;
     }
 
-    // A click raises the window, with the windows that belong to it above.
-    void Raise(QWindow* window) {
+    // A click raises the window, with the windows that belong to it above;
+    // a manager may also raise a window alone.
+    void Raise(QWindow* window, bool withOwned = true) {
         if (IsIconified(window))
             return;
         Remove(window);
         stack_.emplace_back(window);
-        std::vector<QWindow*> owned;
-        for (const auto& w : stack_)
-            if (w && w != window && Owns(window, w))
-                owned.push_back(w);
-        for (QWindow* w : owned) {
+        if (!withOwned)
+            return;
+        for (QWindow* w : OwnedBy(window)) {
             Remove(w);
             stack_.emplace_back(w);
         }
+    }
+
+    // The windows on screen that belong to `owner`, bottom first.
+    std::vector<QWindow*> OwnedBy(QWindow* owner) const {
+        std::vector<QWindow*> owned;
+        for (const auto& w : stack_)
+            if (w && w != owner && Owns(owner, w))
+                owned.push_back(w);
+        return owned;
     }
 
     // The pointer moves to `global` over `into`; the platform's own events
@@ -331,13 +435,21 @@ private:
                      stack_.end());
     }
 
-    // The active window went: the one on top of the rest takes over.
+    // The active window went: the one on top of the rest takes over; the
+    // modal-first manager hands the keyboard to the owner of the window
+    // that went, raised alone.
     void Hidden(QWindow* window) {
         Remove(window);
         if (window == under_)
             under_ = nullptr;
-        if (QGuiApplication::focusWindow() == window)
-            ActivateTop();
+        if (QGuiApplication::focusWindow() != window)
+            return;
+        if (QWindow* owner = OwnerOf(window); style == Style::FocusModal && owner && TakesActivation(owner)) {
+            Raise(owner, false);
+            if (RequestActivation(owner))
+                return;
+        }
+        ActivateTop();
     }
 
     void ActivateTop() {
@@ -374,6 +486,10 @@ bool Iconified(QWindow* window) {
     return Manager() && Manager()->IsIconified(window);
 }
 
+void RaiseAlone(QWindow* window) {
+    Manager()->Raise(window, false);
+}
+
 } // namespace
 
 void Install() {
@@ -394,9 +510,10 @@ void Activate(QWindow* window) {
     Flush();
 }
 
-void ActivateForClick(QWindow* window) {
+void ActivateForClick(QWindow* window, QPoint global) {
     if (!window || !TakesActivation(window))
         return;
+    Manager()->MovePointer(global, window, QGuiApplication::keyboardModifiers(), 0);
     Manager()->Raise(window);
     if (window != QGuiApplication::focusWindow())
         RequestActivation(window); // the platform hands it to a modal window that blocks this one
@@ -406,6 +523,28 @@ void ActivateForClick(QWindow* window) {
 void Iconify(QWindow* window) {
     Manager()->Iconify(window);
     Flush();
+}
+
+void Restore(QWindow* window) {
+    Manager()->Restore(window);
+    Flush();
+}
+
+void ClickFrame(QWindow* window) {
+    if (!window)
+        return;
+    // The middle of the title bar, above the client area.
+    const QRect frame = window->frameGeometry();
+    const QPoint title(frame.center().x(), (frame.top() + window->geometry().top()) / 2);
+    Manager()->MovePointer(title, nullptr, Qt::NoModifier, 0);
+    Manager()->Raise(window);
+    if (window != QGuiApplication::focusWindow())
+        RequestActivation(window);
+    Flush();
+}
+
+void SetStyle(Style manager) {
+    style = manager;
 }
 
 bool Mapped(QWindow* window) {
@@ -432,6 +571,8 @@ void Mouse(QWindow* window, QPoint local, QPoint global, Qt::MouseButtons button
 }
 
 void Key(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (type == QEvent::KeyPress && window && DeliverNativeKey(window))
+        return Flush();
     qt_handleKeyEvent(window, type, key, modifiers, text, false, 1);
     Flush();
 }

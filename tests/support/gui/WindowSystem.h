@@ -12,11 +12,14 @@
 // keeps the windows in stacking order, raises and activates a window
 // clicked into and, when the active window hides, the top one left (or the
 // modal window that blocks it). A window of a transient type that names an
-// owner when it is mapped stays above that owner, and comes up with it.
-// Minimising unmaps a window and marks it minimised; it is mapped again (on
-// top) when the application asks for another state. A press reaches the
-// application's native event filters as an X11 button press first, as it
-// does on a desktop, before Qt reads it (and drops it for a blocked window).
+// owner when it is mapped stays above that owner, and comes up with it; the
+// application's raise requests are honoured. Minimising unmaps a window,
+// with the windows it owns, and marks it minimised; it is mapped again (on
+// top) when the application asks for another state, or from the task bar.
+// A press, a key and the keyboard handed to a window reach the
+// application's native event filters as X11 events first, as they do on a
+// desktop, before Qt reads them (Qt drops a press or key on a blocked
+// window, and hands the keyboard that reaches one on to the modal window).
 
 #include <QEvent>
 #include <QPoint>
@@ -32,6 +35,22 @@ namespace korvan::testing::windowsystem {
 // Installs the stand-in window manager (once per program).
 void Install();
 
+// Where the manager hands the keyboard when the user comes to a window that
+// a modal one blocks (a click on it, its restore): to that window, its
+// raises keeping the windows a window owns above it; or, as some managers
+// do, straight to the modal window, raised alone (above the windows it
+// owns), as every window raise is.
+enum class Style { FocusClicked, FocusModal };
+void SetStyle(Style style);
+// The style for as long as it lives; the usual one after.
+class ScopedStyle {
+public:
+    explicit ScopedStyle(Style style) { SetStyle(style); }
+    ~ScopedStyle() { SetStyle(Style::FocusClicked); }
+    ScopedStyle(const ScopedStyle&) = delete;
+    ScopedStyle& operator=(const ScopedStyle&) = delete;
+};
+
 // Delivers every window-system event queued so far.
 void Flush();
 
@@ -42,13 +61,21 @@ bool Blocked(QWidget* window);
 // a modal one gives the activation to that modal window.
 void Activate(QWindow* window);
 
-// A click into a window raises it and, when inactive, activates it first
-// (click to focus); a window blocked by a modal one gives the activation to
-// that window.
-void ActivateForClick(QWindow* window);
+// A click at a screen point of a window: the pointer is there, and the
+// manager raises the window and, when inactive, activates it first (click
+// to focus); a window blocked by a modal one gives the activation to that
+// window.
+void ActivateForClick(QWindow* window, QPoint global);
 
-// The minimise button of the window's frame.
+// The minimise button of the window's frame; the windows it owns go with
+// it.
 void Iconify(QWindow* window);
+// The task bar's button of a minimised window: it comes back, on top, with
+// the windows that went with it, and the manager hands it the keyboard.
+void Restore(QWindow* window);
+// A click on the window's title bar (outside its client area): the pointer
+// moves there, and the manager raises and activates as for a click.
+void ClickFrame(QWindow* window);
 // Whether the window is on screen: shown and not minimised.
 bool Mapped(QWindow* window);
 // The windows on screen, bottom first.

@@ -41,18 +41,22 @@ protected:
     // The main window's close box: whether the exit box came up (it is
     // answered Cancel).
     // The main window made active by the window manager, then F10, Alt
-    // alone and the down arrow: whether a title of its menu bar was marked
-    // or a menu dropped down.
+    // alone and the down arrow pressed on it: whether a title of its menu
+    // bar was marked or a menu dropped down. While the download disables
+    // it, the editor hands the keyboard on to the progress window; the keys
+    // come to the main window all the same, as from a manager that left the
+    // keyboard there.
     bool MenuKeysReachTheBar() {
         input.Activate(fmMain);
+        korvan::testing::windowsystem::Flush();
+        EXPECT_EQ(
+            QGuiApplication::focusWindow(),
+            (fmMain->Enabled() ? static_cast<TCustomForm*>(fmMain) : fmProcess)->Window()->windowHandle());
         QMenuBar* bar = fmMain->Menu()->Bar();
+        QWindow* window = fmMain->Window()->windowHandle();
         bool reached = false;
         for (int key : {Qt::Key_F10, Qt::Key_Alt, Qt::Key_Down}) {
             korvan::testing::windowsystem::Flush();
-            QWindow* window = QGuiApplication::focusWindow();
-            EXPECT_EQ(window, fmMain->Window()->windowHandle());
-            if (window == nullptr)
-                return true;
             korvan::testing::windowsystem::Key(window, QEvent::KeyPress, key, Qt::NoModifier, {});
             korvan::testing::windowsystem::Key(window, QEvent::KeyRelease, key, Qt::NoModifier, {});
             reached = reached || bar->activeAction() != nullptr || bar->hasFocus() ||

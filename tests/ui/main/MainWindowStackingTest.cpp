@@ -54,7 +54,7 @@ protected:
         const QPoint local = bar->mapTo(window, item.center());
         const QPoint global = window->mapToGlobal(local);
         QWindow* handle = window->windowHandle();
-        windowsystem::ActivateForClick(handle);
+        windowsystem::ActivateForClick(handle, global);
         windowsystem::Mouse(handle, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
                             Qt::NoModifier, 1000);
         windowsystem::Mouse(handle, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
