@@ -188,6 +188,11 @@ private:
     void TypeChosen(int b);
     // Shows the stored value again with the caret at the end.
     static void RestoreText(TEdit* edit, const std::string& text);
+    // A value written by the program into `edit`.
+    void ShowValue(TEdit* edit, const std::string& text);
+    // Leaving `edit` holds an entry of the user's: not when it still shows
+    // the value the program wrote while it held the keyboard.
+    bool LeftWithEntry(TEdit* edit);
 
     std::array<Band, kRows> bands_;
     std::array<TRzLabel*, 6> titles_{};
@@ -213,6 +218,12 @@ private:
     TColor normalEditColor_ = clWindowText;
     int nowIndex_ = 0;
     int previousIndex_ = 0;
+    // The field that held the keyboard when the program last wrote a value
+    // into it, and that value's text: a many-band change (a reset, a preset)
+    // replaces what the user was entering, and leaving the field then must
+    // not send the band again and choose it over the band the change chose.
+    TEdit* programField_ = nullptr;
+    std::string programText_;
     int layoutWidth_ = 490;
     int layoutHeight_ = 420;
 };
