@@ -1,6 +1,7 @@
 #include "ui/curves/PeqBandGrid.h"
 
 #include "device/protocol/SharedConstants.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/TypeInfo.h"
 #include "platform/forms/VirtualKeys.h"
 #include "ui/curves/PeqGridText.h"
@@ -379,6 +380,11 @@ void TPeqBandGrid::SetNowIndex(int index) {
         previousIndex_ = nowIndex_;
         SetColor(index, kHighlightColor);
     }
+}
+
+bool TPeqBandGrid::HoldsKeyboard() const {
+    const TCustomForm* form = GetParentForm();
+    return form != nullptr && form->ActiveControl() != nullptr && ContainsControl(form->ActiveControl());
 }
 
 void TPeqBandGrid::Touch(int b) {

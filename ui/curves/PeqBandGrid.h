@@ -82,6 +82,8 @@ public:
     int GainStep(int b) const { return Data(b).gainStep; }
     // Rows whose controls exist (rows 0..BuiltRows() - 1).
     int BuiltRows() const { return builtRows_; }
+    // One of the grid's controls holds its window's keyboard.
+    bool HoldsKeyboard() const;
 
     // --- selection ---
     // Moves the green highlight; an index that is no shown band clears it.
