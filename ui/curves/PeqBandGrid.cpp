@@ -1,6 +1,7 @@
 #include "ui/curves/PeqBandGrid.h"
 
 #include "device/protocol/SharedConstants.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/TypeInfo.h"
 #include "platform/forms/VirtualKeys.h"
 #include "ui/curves/PeqGridText.h"
@@ -134,10 +135,17 @@ void TPeqBandGrid::CreateRow(int b) {
         edit->SetMaxLength(7);
         edit->SetTag(b);
         edit->SetText(text);
-        edit->OnExit = [this, b, entered](TObject*) { (this->*entered)(b); };
-        edit->OnKeyDown = [this, b, entered](TObject*, std::uint16_t& key, TShiftState) {
-            if (key == VK_RETURN)
+        edit->OnExit = [this, b, entered, edit](TObject*) {
+            if (LeftWithEntry(edit))
                 (this->*entered)(b);
+        };
+        // Return applies what the field shows, whoever wrote it: from then
+        // on the field holds the user's entry, which leaving applies again.
+        edit->OnKeyDown = [this, b, entered](TObject*, std::uint16_t& key, TShiftState) {
+            if (key != VK_RETURN)
+                return;
+            programField_ = nullptr;
+            (this->*entered)(b);
         };
         edit->OnMouseDown = [this, b](TObject*, TMouseButton button, TShiftState shift, int x, int y) {
             Touch(b);
@@ -290,7 +298,7 @@ void TPeqBandGrid::SetFreqValue(int b, double hz) {
     row.freqStep = FreqStepFromHz(hz);
     row.freqSet = true;
     if (Built(b)) {
-        row.freq->SetText(FreqText(row.freqStep));
+        ShowValue(row.freq, FreqText(row.freqStep));
         row.freqUpDown->SetPosition(row.freqStep);
     }
     Change();
@@ -300,7 +308,7 @@ void TPeqBandGrid::SetQValue(int b, double qIndex) {
     Band& row = Stored(b);
     row.qIndex = std::clamp(int(std::clamp(qIndex, -1.0, 101.0)), 0, kQIndexMax);
     if (Built(b)) {
-        row.q->SetText(QText(row.qIndex));
+        ShowValue(row.q, QText(row.qIndex));
         row.qUpDown->SetPosition(row.qIndex);
     }
     Change();
@@ -310,7 +318,7 @@ void TPeqBandGrid::SetGainValue(int b, double db) {
     Band& row = Stored(b);
     row.gainStep = GainStepFromDb(db);
     if (Built(b)) {
-        row.gain->SetText(GainText(row.gainStep));
+        ShowValue(row.gain, GainText(row.gainStep));
         row.gainUpDown->SetPosition(row.gainStep);
     }
     Change();
@@ -335,11 +343,11 @@ void TPeqBandGrid::SetEqParamValue(int b, double hz, double qIndex, double db, i
     row.bypassed = bypassed ? 1 : 0;
     row.qIndex = std::clamp(int(std::clamp(qIndex, -1.0, 101.0)), 0, kQIndexMax);
     if (Built(b)) {
-        row.freq->SetText(FreqText(row.freqStep));
+        ShowValue(row.freq, FreqText(row.freqStep));
         row.freqUpDown->SetPosition(row.freqStep);
-        row.gain->SetText(GainText(row.gainStep));
+        ShowValue(row.gain, GainText(row.gainStep));
         row.gainUpDown->SetPosition(row.gainStep);
-        row.q->SetText(QText(row.qIndex));
+        ShowValue(row.q, QText(row.qIndex));
         row.qUpDown->SetPosition(row.qIndex);
     }
     Change();
@@ -372,6 +380,11 @@ void TPeqBandGrid::SetNowIndex(int index) {
         previousIndex_ = nowIndex_;
         SetColor(index, kHighlightColor);
     }
+}
+
+bool TPeqBandGrid::HoldsKeyboard() const {
+    const TCustomForm* form = GetParentForm();
+    return form != nullptr && form->ActiveControl() != nullptr && ContainsControl(form->ActiveControl());
 }
 
 void TPeqBandGrid::Touch(int b) {

@@ -82,6 +82,8 @@ public:
     int GainStep(int b) const { return Data(b).gainStep; }
     // Rows whose controls exist (rows 0..BuiltRows() - 1).
     int BuiltRows() const { return builtRows_; }
+    // One of the grid's controls holds its window's keyboard.
+    bool HoldsKeyboard() const;
 
     // --- selection ---
     // Moves the green highlight; an index that is no shown band clears it.
@@ -188,6 +190,11 @@ private:
     void TypeChosen(int b);
     // Shows the stored value again with the caret at the end.
     static void RestoreText(TEdit* edit, const std::string& text);
+    // A value written by the program into `edit`.
+    void ShowValue(TEdit* edit, const std::string& text);
+    // Leaving `edit` holds an entry of the user's: not when it still shows
+    // the value the program wrote while it held the keyboard.
+    bool LeftWithEntry(TEdit* edit);
 
     std::array<Band, kRows> bands_;
     std::array<TRzLabel*, 6> titles_{};
@@ -213,6 +220,12 @@ private:
     TColor normalEditColor_ = clWindowText;
     int nowIndex_ = 0;
     int previousIndex_ = 0;
+    // The field that held the keyboard when the program last wrote a value
+    // into it, and that value's text: a many-band change (a reset, a preset)
+    // replaces what the user was entering, and leaving the field then must
+    // not send the band again and choose it over the band the change chose.
+    TEdit* programField_ = nullptr;
+    std::string programText_;
     int layoutWidth_ = 490;
     int layoutHeight_ = 420;
 };

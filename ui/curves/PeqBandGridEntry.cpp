@@ -1,7 +1,9 @@
 // What the user does on the grid: typed values (on leaving an edit or on
 // Enter), up-down clicks, type choices and BYPASS clicks. Each makes the
 // band the current one and raises the change event, also when a typed text
-// was rejected (the edit then shows the stored value again).
+// was rejected (the edit then shows the stored value again). Leaving a
+// field whose text the program replaced while it held the keyboard, with
+// nothing typed since, is no entry: it changes nothing.
 
 #include "ui/curves/PeqBandGrid.h"
 
@@ -18,6 +20,23 @@ using korvan::forms::ReadTypedNumber;
 void TPeqBandGrid::RestoreText(TEdit* edit, const std::string& text) {
     edit->SetText(text);
     edit->SetSelStart(int(text.size()));
+}
+
+// A value the program writes into the field that holds the keyboard
+// replaces what the user was entering there; typing into the field again
+// makes an entry of it once more.
+void TPeqBandGrid::ShowValue(TEdit* edit, const std::string& text) {
+    edit->SetText(text);
+    if (edit->Focused()) {
+        programField_ = edit;
+        programText_ = edit->Text();
+    }
+}
+
+bool TPeqBandGrid::LeftWithEntry(TEdit* edit) {
+    const bool untyped = edit == programField_ && edit->Text() == programText_;
+    programField_ = nullptr;
+    return !untyped;
 }
 
 void TPeqBandGrid::FrequencyEntered(int b) {

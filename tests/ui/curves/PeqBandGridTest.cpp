@@ -333,6 +333,48 @@ TEST_F(PeqBandGrid, TypedValuesThroughTheKeys) {
     EXPECT_EQ(grid->GetNowIndex(), 5);
 }
 
+// A value the program writes into the field that holds the keyboard (a
+// reset, a preset read) replaces what the user was entering there: leaving
+// the field then applies nothing and makes no band current. Typing into it
+// again, or Return, makes an entry of it once more.
+TEST_F(PeqBandGrid, AFieldTheProgramRewroteIsNoEntryUntilTheUserTypes) {
+    AsChannel(8);
+    ShowForm(form.get());
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        std::function<void(TEdit*)> user;
+        int changes;
+        int gainStep;
+    };
+    const auto nothing = [](TEdit*) {};
+    const auto types = [this](TEdit* edit) {
+        edit->SelectAll();
+        input.Type(edit, "5");
+    };
+    const auto enters = [this](TEdit* edit) { input.Key(edit, VK_RETURN); };
+    const Case cases[] = {
+        {"whole band", [this] { grid->SetEqParamValue(4, 1000, 20, 2.0, 0, false); }, nothing, 0, 20},
+        {"gain", [this] { grid->SetGainValue(4, -1.5); }, nothing, 0, -15},
+        {"typed after", [this] { grid->SetGainValue(4, 2.0); }, types, 1, 50},
+        // Return applies, and leaving applies the shown value again.
+        {"Return after", [this] { grid->SetGainValue(4, 3.0); }, enters, 2, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEdit* edit = grid->GainEdit(4);
+        edit->SetFocus();
+        grid->SetNowIndex(0);
+        c.write();
+        changes = 0;
+        c.user(edit);
+        grid->QEdit(6)->SetFocus();
+        EXPECT_EQ(changes, c.changes);
+        EXPECT_EQ(grid->GainStep(4), c.gainStep);
+        EXPECT_EQ(grid->GetNowIndex(), c.changes > 0 ? 4 : 0);
+    }
+}
+
 // A text that passes the character checks but is no number takes the path
 // of any rejected text (the stored value back, the change event), and its
 // conversion error is shown once, after the key that ended the entry.

@@ -252,8 +252,20 @@ void PeqBandEditor::SelectBand(int ch, int band, bool focus) {
 }
 
 void PeqBandEditor::SelectFirstPeqBands() {
-    for (int ch = 0; ch < ChannelCount; ++ch)
+    for (int ch = 0; ch < ChannelCount; ++ch) {
         SelectBand(ch, 0, false);
+        KeysOffGrid(ch);
+    }
+}
+
+// A field of another band keeping the keyboard would name that band as the
+// one being edited while the curve shows band 1 chosen. The keys go where a
+// band choice puts them, onto the read-out that steers the chosen band; the
+// field left shows the new value, which the grid takes for no entry.
+void PeqBandEditor::KeysOffGrid(int ch) {
+    auto* grid = context_.Find<TPeqBandGrid>("peqPeq" + ChannelSuffix(ch));
+    if (grid != nullptr && grid->HoldsKeyboard())
+        FocusFrequency(ch);
 }
 
 // With no band chosen the faders are off and show the channel's first band,
@@ -473,6 +485,7 @@ void PeqBandEditor::ResetChannel(int ch) {
         ShowBandOnMembers(ch, band);
     }
     SelectBand(ch, 0, false);
+    KeysOffGrid(ch);
 }
 
 void PeqBandEditor::ShowAll(int ch, bool on) {

@@ -43,6 +43,8 @@ public:
     // Selects band b of channel ch: read-outs, marker, caption, total, and
     // (with focus) the keys on the frequency read-out.
     void SelectBand(int ch, int band, bool focus = true);
+    // Band 1 of every channel, after a refresh from the model; the keys of
+    // a grid field go to its channel's frequency read-out.
     void SelectFirstPeqBands();
     void DeselectPeqBands();
 
@@ -83,9 +85,10 @@ public:
     void ToggleBypass(int ch);
     // Every band of ch to the built-in preset's, last band first, each sent
     // queued and stored over the link group and shown on the group's grids;
-    // band 1 of ch selected. No other channel changes. The curves are the
-    // page refresh's (CurveEditors::ShowPage), as after any change of many
-    // bands at once.
+    // band 1 of ch selected, the keys of a grid field on its frequency
+    // read-out. No other channel changes. The curves are the page
+    // refresh's (CurveEditors::ShowPage), as after any change of many bands
+    // at once.
     void ResetChannel(int ch);
     // Every band's parameters beside its marker, or not.
     void ShowAll(int ch, bool on);
@@ -106,6 +109,9 @@ public:
 private:
     // The grid shows the selected band (NoBand, then -1: none, no highlight).
     void SyncGrid(int ch, int band);
+    // After new bands went into ch's grid and its band 1 was chosen: a
+    // grid field that holds the keyboard hands it to the read-out.
+    void KeysOffGrid(int ch);
     // Row `band` of ch's grid from the model, under the update guard.
     void ShowModelBand(int ch, int band);
 

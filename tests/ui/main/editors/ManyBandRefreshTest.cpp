@@ -1,10 +1,13 @@
 // The roads that change many bands at once (the EQ and graphic-EQ resets,
-// a preset file, a channel copy) leave a display as a fresh drawing of the
-// same state shows it: the reset bands, the selected band's caption and
-// shaded area, nothing of a band chosen before. Driven as a user does, on
-// line to the simulated unit, and judged by the display's pixels against
-// the same page left and shown again.
+// a preset file, a recall, a channel copy) leave a display as a fresh
+// drawing of the same state shows it: the reset bands, the selected band's
+// caption and shaded area, nothing of a band chosen before. A page left
+// after such a road comes back as it was, and leaving it sends nothing,
+// also when the keyboard stayed in the grid field the user typed into.
+// Driven as a user does, on line to the simulated unit, and judged by the
+// display's pixels and the frames the unit received.
 
+#include "controls/gdip/CurvyControls.h"
 #include "controls/panels/BmpButton.h"
 #include "device/model/LUnitControl.h"
 #include "device/protocol/CommandCodes.h"
@@ -16,11 +19,14 @@
 #include "ui/curves/PeqBandGrid.h"
 #include "ui/dialogs/FCopy.h"
 #include "ui/dialogs/FPeqRst.h"
+#include "ui/dialogs/FRecallPreset.h"
+#include "ui/dialogs/FStoreName.h"
 #include "ui/main/form/Faders.h"
 
 #include <QImage>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -80,16 +86,79 @@ protected:
         pump.reactions.pop_back();
         EXPECT_TRUE(confirmed);
     }
+    // The menu's Open with `path` chosen in the file dialog.
+    void OpenPresetFile(const std::string& path) {
+        dialogs->openAnswers.push_back(path);
+        fmMain->Open->Click();
+        ProcessEvents();
+    }
+    // The recall button, data row `row` (1-based) of its list, then OK.
+    void Recall(int row) {
+        bool picked = false;
+        pump.reactions.push_back([&] {
+            if (picked || !fmRecallPreset->Visible() || !fmRecallPreset->Modal())
+                return;
+            picked = true;
+            input.Click(fmRecallPreset->vledPresetName, 100,
+                        row * PresetNameList::RowHeight + PresetNameList::RowHeight / 2);
+            input.Click(fmStoreName->btnOK);
+        });
+        pump.Start();
+        input.Click(fmMain->bRecall);
+        pump.reactions.pop_back();
+        EXPECT_TRUE(picked);
+    }
+    // Output `source` copied onto output `destination` (0-based) through
+    // the copy dialog, which is then closed.
+    void CopyOutput(int source, int destination) {
+        bool ran = false;
+        pump.reactions.push_back([&] {
+            if (ran || !fmCopy->Visible())
+                return;
+            ran = true;
+            fmCopy->cbOutSource->SetItemIndex(source);
+            fmCopy->cbOutDestination->SetItemIndex(destination);
+            input.Click(fmCopy->bnOutChCopy);
+            input.Click(fmCopy->bnExit);
+        });
+        pump.Start();
+        fmMain->Copy->Click();
+        pump.reactions.pop_back();
+        EXPECT_TRUE(ran);
+    }
+    // The road's frames are sent, its job has ended and the meters run.
+    bool RoadEnded() {
+        return LinkIdle() && fmMain->Connection().JobState == JobIdle && !fmProcess->Visible() &&
+               fmMain->Connection().IsLevelPollRunning();
+    }
+    // Two pictures of a display, both saved as PNG files: the same pixels.
+    void ExpectSamePicture(const QImage& a, const QImage& b, const std::string& name,
+                           const std::string& aName, const std::string& bName) {
+        const std::string pa = korvan::testing::SavePng(a, "many-bands-" + name + "-" + aName);
+        const std::string pb = korvan::testing::SavePng(b, "many-bands-" + name + "-" + bName);
+        EXPECT_EQ(DifferingPixels(a, b), 0) << name << ": " << pa << " against " << pb;
+    }
     // The display as the road left it and as a whole drawing of the same
-    // state shows it (the paint that shows a page draws it whole): the same
-    // pixels. Both pictures go to PNG files.
+    // state shows it (the paint that shows a page draws it whole).
     void ExpectAsDrawnAfresh(const std::string& display, const std::string& name) {
         const QImage after = Picture(display);
         Display(display)->Invalidate();
-        const QImage fresh = Picture(display);
-        const std::string a = korvan::testing::SavePng(after, "many-bands-" + name + "-after");
-        const std::string f = korvan::testing::SavePng(fresh, "many-bands-" + name + "-afresh");
-        EXPECT_EQ(DifferingPixels(after, fresh), 0) << name << ": " << a << " against " << f;
+        ExpectSamePicture(after, Picture(display), name, "after", "afresh");
+    }
+    // Another page shown and `page` again: the display looks as before and
+    // the unit receives nothing (the level polls aside).
+    void ExpectLeftAndShownAgainUnchanged(const std::string& page, const std::string& display,
+                                          const std::string& name) {
+        const QImage left = Picture(display);
+        unit.ClearReceived();
+        Show(page == "InA" ? "InB" : "InA");
+        Show(page);
+        ASSERT_TRUE(pump.RunUntil([&] { return LinkIdle(); }));
+        std::string codes;
+        for (const UnitRequest& r : JobRequests())
+            codes += " " + std::to_string(r.code);
+        EXPECT_EQ(codes, "") << name << ": frames of these codes sent";
+        ExpectSamePicture(left, Picture(display), name, "left", "back");
     }
     // The display's caption is band 1's of channel ch.
     void ExpectBandOneCaption(int ch, const std::string& display) {
@@ -149,6 +218,7 @@ TEST_F(ManyBandRefreshTest, AGraphicEqResetShowsTheResetBandsAsAFreshPage) {
     AdvanceTimers(1);
     EXPECT_NEAR(Section(GeqInA, 9).Gain, 0.0, 1e-9);
     ExpectAsDrawnAfresh("fftDrawGeqInA", "geq-reset");
+    ExpectLeftAndShownAgainUnchanged("Geq", "fftDrawGeqInA", "geq-reset");
 }
 
 // A preset file that leaves the page's channel as it was still selects
@@ -160,9 +230,7 @@ TEST_F(ManyBandRefreshTest, APresetFileShowsBandOneAsAFreshPage) {
     korvan::testing::ScratchFolder folder{"many-bands"};
     const std::string path = (folder.Path() / "same.prs").string();
     std::ofstream(path, std::ios::binary) << Model().PresetToText() + "\r\n";
-    dialogs->openAnswers.push_back(path);
-    fmMain->Open->Click();
-    ProcessEvents();
+    OpenPresetFile(path);
     ASSERT_TRUE(pump.RunUntil([&] { return LinkIdle(); }));
     EXPECT_EQ(Editors().Peq().SelectedBand(Out1), 0);
     ExpectBandOneCaption(Out1, "fftDrawOut1");
@@ -176,26 +244,52 @@ TEST_F(ManyBandRefreshTest, AChannelCopyShowsBandOneAsAFreshPage) {
     Show("Out1");
     RaiseBandTwo("peqPeqOut1", "fftDrawOut1");
     unit.ClearReceived();
-    bool ran = false;
-    pump.reactions.push_back([&] {
-        if (ran || !fmCopy->Visible())
-            return;
-        ran = true;
-        fmCopy->cbOutSource->SetItemIndex(0);
-        fmCopy->cbOutDestination->SetItemIndex(2);
-        input.Click(fmCopy->bnOutChCopy);
-        input.Click(fmCopy->bnExit);
-    });
-    pump.Start();
-    fmMain->Copy->Click();
-    pump.reactions.pop_back();
-    ASSERT_TRUE(ran);
+    CopyOutput(0, 2);
     ASSERT_TRUE(pump.RunUntil(
         [&] { return LinkIdle() && fmMain->Connection().JobState == JobIdle && CountOf(MCS_LEVELS) >= 1; }));
     EXPECT_EQ(Model().GetPeqBand(Out3, 1).gain, Model().GetPeqBand(Out1, 1).gain);
     EXPECT_EQ(Editors().Peq().SelectedBand(Out1), 0);
     ExpectBandOneCaption(Out1, "fftDrawOut1");
     ExpectAsDrawnAfresh("fftDrawOut1", "copy");
+}
+
+// Band 2's gain typed and entered with Return keeps the keyboard in its
+// field. A road then chooses band 1 and hands the keyboard to the read-out
+// that steers it, as a band button does: the field left shows the road's
+// value and is no entry of the user's, so leaving the page sends nothing
+// and chooses no band. (The recall button takes the keyboard when clicked:
+// the field is left as the user leaves it, before the recall.)
+TEST_F(ManyBandRefreshTest, APageLeftAfterARoadComesBackAsItWasLeft) {
+    GoOnline();
+    korvan::testing::ScratchFolder folder{"many-bands"};
+    const std::string flat = (folder.Path() / "flat.prs").string();
+    std::ofstream(flat, std::ios::binary) << Model().PresetToText() + "\r\n";
+    TPeqBandGrid* grid = Control<TPeqBandGrid>("peqPeqOut1");
+    TWinControl* readOut = Control<TCurvyEdit>("cvdEqFreqOut1");
+    struct Road {
+        const char* name;
+        std::function<void()> run;
+        TWinControl* keys; // holds the keyboard after the road
+    };
+    const Road roads[] = {
+        {"file", [&] { OpenPresetFile(flat); }, readOut},
+        {"eq-reset", [&] { ResetThroughTheDialog("vrbEqResetOut1"); }, readOut},
+        {"recall", [&] { Recall(1); }, fmMain->bRecall},
+        {"copy", [&] { CopyOutput(0, 2); }, readOut},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        Show("Out1");
+        RaiseBandTwo("peqPeqOut1", "fftDrawOut1");
+        ASSERT_TRUE(grid->GainEdit(1)->Focused());
+        road.run();
+        ASSERT_TRUE(pump.RunUntil([&] { return RoadEnded(); }));
+        EXPECT_EQ(Editors().Peq().SelectedBand(Out1), 0);
+        EXPECT_TRUE(road.keys->ContainsControl(fmMain->ActiveControl()));
+        ExpectLeftAndShownAgainUnchanged("Out1", "fftDrawOut1", std::string("left-") + road.name);
+        EXPECT_EQ(Editors().Peq().SelectedBand(Out1), 0);
+        ExpectBandOneCaption(Out1, "fftDrawOut1");
+    }
 }
 
 // Not roads of many bands, but the same page: another band chosen with its
