@@ -60,7 +60,8 @@ public:
         const QWindow* focus = QGuiApplication::focusWindow();
         if (!window->parent() && window->isModal() && (focus == window || (focus && !focus->isVisible())))
             QMetaObject::invokeMethod(
-                this, [owner = QPointer<QWindow>(window->transientParent())] {
+                this,
+                [owner = QPointer<QWindow>(window->transientParent())] {
                     // The nearest owner still up: a box that went meanwhile
                     // hands on to its own.
                     QWindow* up = owner;
@@ -172,7 +173,8 @@ bool TakesNoInput(QWindow* window) {
         return false;
     if (QWindow* modal = QGuiApplication::modalWindow();
         modal && modal != window && !modal->isAncestorOf(window, QWindow::IncludeTransients) &&
-        (modal->modality() == Qt::ApplicationModal || window->isAncestorOf(modal, QWindow::IncludeTransients)))
+        (modal->modality() == Qt::ApplicationModal ||
+         window->isAncestorOf(modal, QWindow::IncludeTransients)))
         return true;
     const TCustomForm* form = FormOfWindow(WidgetOf(window));
     return form && !form->Enabled();

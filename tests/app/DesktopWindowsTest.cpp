@@ -19,9 +19,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -103,8 +103,8 @@ struct Geometry {
 class Desktop {
 public:
     Desktop(const fs::path& folder, const std::string& manager) : folder_(folder) {
-        xvfb_.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen",
-                                               "0", "1600x1000x24"},
+        xvfb_.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-nolisten", "tcp",
+                                               "-screen", "0", "1600x1000x24"},
                       EnvironmentWith({}, {}), folder / "xvfb.log");
         std::smatch number;
         if (!Eventually([&] {
@@ -116,8 +116,10 @@ public:
         std::regex_search(text, number, std::regex(R"((^|\n)(\d+)\n)"));
         display_ = ":" + number[2].str();
         manager_.emplace(std::vector<std::string>{"/usr/bin/" + manager}, Environment({}), folder / "wm.log");
-        if (!Eventually([&] { return Run({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
-                                     std::string::npos; }))
+        if (!Eventually([&] {
+                return Run({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
+                       std::string::npos;
+            }))
             throw std::runtime_error(manager + " did not start: " + ReadText(folder / "wm.log"));
     }
 
@@ -125,8 +127,8 @@ public:
     std::vector<std::string> Environment(const std::vector<std::string>& add) const {
         std::vector<std::string> vars = add;
         vars.push_back("DISPLAY=" + display_);
-        return EnvironmentWith({"DISPLAY=", "QT_QPA_PLATFORM=", "KORVAN_", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="},
-                               vars);
+        return EnvironmentWith(
+            {"DISPLAY=", "QT_QPA_PLATFORM=", "KORVAN_", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="}, vars);
     }
 
     // A tool's output on this desktop ("" when it failed or hung).
@@ -150,8 +152,10 @@ public:
     Geometry Place(long window) const {
         Geometry g{window};
         const std::string info = Run({"/usr/bin/xwininfo", "-id", std::to_string(window)});
-        const std::pair<const char*, int*> fields[] = {
-            {"Absolute upper-left X:", &g.x}, {"Absolute upper-left Y:", &g.y}, {"Width:", &g.width}, {"Height:", &g.height}};
+        const std::pair<const char*, int*> fields[] = {{"Absolute upper-left X:", &g.x},
+                                                       {"Absolute upper-left Y:", &g.y},
+                                                       {"Width:", &g.width},
+                                                       {"Height:", &g.height}};
         for (const auto& [label, value] : fields)
             if (const auto at = info.find(label); at != std::string::npos)
                 *value = std::atoi(info.c_str() + at + std::strlen(label));
@@ -184,7 +188,8 @@ public:
         for (int depth = 0; depth < 8; ++depth) {
             const std::string tree = Run({"/usr/bin/xwininfo", "-tree", "-id", std::to_string(window)});
             std::smatch parent;
-            if (!std::regex_search(tree, parent, std::regex(R"(Parent window id: (0x[0-9a-f]+)( \(the root window\))?)")))
+            if (!std::regex_search(tree, parent,
+                                   std::regex(R"(Parent window id: (0x[0-9a-f]+)( \(the root window\))?)")))
                 return 0;
             if (parent[2].matched)
                 return window;
@@ -208,11 +213,11 @@ protected:
         desktop.emplace(scratch.Path(), GetParam());
         fs::create_directories(scratch.Path() / "run");
         editor.emplace(std::vector<std::string>{std::string(KORVAN_BUILD_DIR) + "/app/korvan-editor"},
-                       desktop->Environment({"QT_QPA_PLATFORM=xcb", "KORVAN_UNIT_ADDRESS=127.0.0.1",
-                                             "KORVAN_UNIT_PORT=" + std::to_string(transport.Port()),
-                                             "KORVAN_SERIAL_PORTS=",
-                                             "XDG_RUNTIME_DIR=" + (scratch.Path() / "run").string(),
-                                             "XDG_CONFIG_HOME=" + (scratch.Path() / "config").string()}),
+                       desktop->Environment(
+                           {"QT_QPA_PLATFORM=xcb", "KORVAN_UNIT_ADDRESS=127.0.0.1",
+                            "KORVAN_UNIT_PORT=" + std::to_string(transport.Port()),
+                            "KORVAN_SERIAL_PORTS=", "XDG_RUNTIME_DIR=" + (scratch.Path() / "run").string(),
+                            "XDG_CONFIG_HOME=" + (scratch.Path() / "config").string()}),
                        scratch.Path() / "editor.log");
         // On line: the unit's values read and the level poll running.
         ASSERT_TRUE(Eventually([&] { return Polled() && desktop->Window(MainTitle) != 0; }, 30s))
@@ -262,7 +267,8 @@ protected:
         stored.resize(14, ' ');
         EXPECT_TRUE(Eventually([&] { return StoredName() == stored; }))
             << "slot " << Slot << " holds \"" << StoredName() << "\"" << Requests();
-        EXPECT_TRUE(Eventually([&] { return desktop->Window("Name") == 0 && desktop->Window("Store Preset") == 0; }));
+        EXPECT_TRUE(
+            Eventually([&] { return desktop->Window("Name") == 0 && desktop->Window("Store Preset") == 0; }));
     }
     std::string Requests() const {
         std::ostringstream text;
@@ -317,8 +323,8 @@ TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardWhicheverWayTheU
                      return Eventually([&] { return unit.ReceivedCount() > before; }, 1s);
                  },
                  StepBound));
-             ASSERT_TRUE(Eventually([&] { return desktop->Window("Connect") == 0 && unit.ReceivedCount() > before + 50; },
-                                    30s));
+             ASSERT_TRUE(Eventually(
+                 [&] { return desktop->Window("Connect") == 0 && unit.ReceivedCount() > before + 50; }, 30s));
          }},
     };
     int n = 0;

@@ -45,7 +45,8 @@ const std::vector<std::pair<windowsystem::Style, const char*>> Managers{
 class ComeBack : public UserRoadsTest {
 protected:
     static bool NameWindowUp() {
-        return Up(fmStoreName) && fmStoreName->lTitle->Caption() == "U05 : " && HasKeyboard(fmStoreName->Window());
+        return Up(fmStoreName) && fmStoreName->lTitle->Caption() == "U05 : " &&
+               HasKeyboard(fmStoreName->Window());
     }
     static void TypeKeys(const std::string& text) {
         for (char ch : text)
@@ -65,7 +66,8 @@ protected:
         EXPECT_TRUE(Above(fmStoreName, fmStorePreset));
         EXPECT_TRUE(Above(fmStorePreset, fmMain));
         EXPECT_TRUE(HasKeyboard(fmStoreName->Window()))
-            << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString() : "no window")
+            << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString()
+                                               : "no window")
             << " has the keyboard";
         EXPECT_TRUE(fmStoreName->edName->Focused());
         EXPECT_EQ(fmStoreName->edName->Text(), typed);
@@ -152,8 +154,8 @@ TEST_F(ComeBack, TheNameWindowGetsTheKeyboardBackAfterABrokenLinkIsReportedAbove
              });
         When(
             [this, &linkReported] {
-                return linkReported && fmMain->Connection().Online && !fmNetwork->Visible() && !fmProcess->Visible() &&
-                       LinkIdle();
+                return linkReported && fmMain->Connection().Online && !fmNetwork->Visible() &&
+                       !fmProcess->Visible() && LinkIdle();
             },
             [&] {
                 cameBack = true;
