@@ -3,7 +3,6 @@
 #include "platform/forms/Form.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -39,39 +38,12 @@ public:
     ActivationOrder() {
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &ActivationOrder::Note);
         Note(QGuiApplication::focusWindow());
-        qApp->installEventFilter(this);
     }
 
     // -1 for a window that has not been active.
     int Rank(const QWindow* window) const {
         const auto it = std::find(order_.cbegin(), order_.cend(), window);
         return it == order_.cend() ? -1 : int(it - order_.cbegin());
-    }
-
-    // A modal window that has the keyboard goes: its family gets the
-    // keyboard back where it was before, once the window is off the screen
-    // (the window manager hands the keyboard on first, as it chooses).
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Hide || !watched->isWindowType())
-            return false;
-        auto* window = static_cast<QWindow*>(watched);
-        // (The keyboard may still be on its way from a box that went just
-        // before it.)
-        const QWindow* focus = QGuiApplication::focusWindow();
-        if (!window->parent() && window->isModal() && (focus == window || (focus && !focus->isVisible())))
-            QMetaObject::invokeMethod(
-                this,
-                [owner = QPointer<QWindow>(window->transientParent())] {
-                    // The nearest owner still up: a box that went meanwhile
-                    // hands on to its own.
-                    QWindow* up = owner;
-                    while (up && !up->isVisible())
-                        up = up->transientParent();
-                    if (up)
-                        ReturnToFamily(up, Minimised::Stay);
-                },
-                Qt::QueuedConnection);
-        return false;
     }
 
 private:

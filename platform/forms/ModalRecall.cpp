@@ -139,8 +139,9 @@ public:
         // may hand the keyboard to several of them in turn: until the user
         // gives input again, the family's own window takes it back.
         const bool restored = restored_ && restored_ == RootOf(window);
+        const bool boxGone = boxGone_ && boxGone_ == RootOf(window);
         if (event.road == Road::Input)
-            restored_ = nullptr;
+            restored_ = boxGone_ = nullptr;
         if (event.road == Road::Unmapped || event.road == Road::Mapped) {
             Withdrawn(window, event.road == Road::Unmapped);
             return false;
@@ -167,34 +168,67 @@ public:
         }
         if (restored || CameThroughBlockedWindow(window))
             return ReturnToFamily(window, Minimised::Restore);
+        if (boxGone)
+            return ReturnToFamily(window, Minimised::Stay);
         return false;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWindowType())
+            return false;
+        auto* window = static_cast<QWindow*>(watched);
+        if (window->parent())
+            return false;
+        if (event->type() == QEvent::Hide)
+            ModalHidden(window);
+        else if (event->type() == QEvent::WindowStateChange)
+            StateChanged(window, static_cast<QWindowStateChangeEvent*>(event)->oldState());
+        return false;
+    }
+
+private:
+    // A modal window that has the keyboard goes: its family gets the
+    // keyboard back where it was before, once the window is off the screen
+    // (the window manager hands the keyboard on first, as it chooses, and
+    // may hand it on again until the user gives input). The keyboard may
+    // still be on its way from a box that went just before it.
+    void ModalHidden(QWindow* window) {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (!window->isModal() || !(focus == window || (focus && !focus->isVisible())))
+            return;
+        boxGone_ = RootOf(window);
+        QMetaObject::invokeMethod(
+            this,
+            [owner = QPointer<QWindow>(window->transientParent())] {
+                // The nearest owner still up: a box that went meanwhile
+                // hands on to its own.
+                QWindow* up = owner;
+                while (up && !up->isVisible())
+                    up = up->transientParent();
+                if (up)
+                    ReturnToFamily(up, Minimised::Stay);
+            },
+            Qt::QueuedConnection);
     }
 
     // A family that a window blocks comes back from minimised: whether or
     // not the window manager hands one of its windows the keyboard, the
     // family comes back in order (once the application hears of the
     // restore, which may be after the keyboard moved).
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::WindowStateChange || !watched->isWindowType())
-            return false;
-        auto* window = static_cast<QWindow*>(watched);
-        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        if (!window->parent() && (change->oldState() & Qt::WindowMinimized) &&
-            !(window->windowStates() & Qt::WindowMinimized)) {
-            const std::vector<QWindow*> family = FamilyOf(window);
-            if (std::any_of(family.cbegin(), family.cend(), TakesNoInput))
-                QMetaObject::invokeMethod(
-                    this,
-                    [window = QPointer<QWindow>(window)] {
-                        if (window && window->isVisible())
-                            ReturnToFamily(window, Minimised::Restore);
-                    },
-                    Qt::QueuedConnection);
-        }
-        return false;
+    void StateChanged(QWindow* window, Qt::WindowStates old) {
+        if (!(old & Qt::WindowMinimized) || (window->windowStates() & Qt::WindowMinimized))
+            return;
+        const std::vector<QWindow*> family = FamilyOf(window);
+        if (std::any_of(family.cbegin(), family.cend(), TakesNoInput))
+            QMetaObject::invokeMethod(
+                this,
+                [window = QPointer<QWindow>(window)] {
+                    if (window && window->isVisible())
+                        ReturnToFamily(window, Minimised::Restore);
+                },
+                Qt::QueuedConnection);
     }
 
-private:
     // A window the application shows taken from the screen is minimised
     // (the window manager withdrew it); put back, it is restored.
     void Withdrawn(QWindow* window, bool off) {
@@ -217,7 +251,8 @@ private:
     }
 
     std::vector<QPointer<QWindow>> withdrawn_;
-    QPointer<QWindow> restored_; // the first owner of a family a window of which was just mapped
+    QPointer<QWindow> restored_; // the first owner of a family a window of which was just restored
+    QPointer<QWindow> boxGone_;  // the first owner of a family a modal box of which went
 };
 
 } // namespace
