@@ -110,13 +110,17 @@ void WatchFamilyOrder() {
     Order();
 }
 
-std::vector<QWindow*> FamilyOf(QWindow* window) {
+QWindow* FamilyRootOf(QWindow* window) {
     window = TopLevel(window);
-    if (!window)
+    while (window && window->transientParent())
+        window = window->transientParent();
+    return window;
+}
+
+std::vector<QWindow*> FamilyOf(QWindow* window) {
+    QWindow* root = FamilyRootOf(window);
+    if (!root)
         return {};
-    QWindow* root = window;
-    while (root->transientParent())
-        root = root->transientParent();
     std::vector<QWindow*> members;
     for (QWindow* w : QGuiApplication::topLevelWindows())
         if (UserWindow(w) && (w == root || root->isAncestorOf(w, QWindow::IncludeTransients)))

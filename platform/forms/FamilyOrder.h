@@ -22,6 +22,10 @@ void WatchFamilyOrder();
 // blocks it, or its form is disabled.
 bool TakesNoInput(QWindow* window);
 
+// The first owner of `window`'s family: its top-level window's chain of
+// owners followed to the end.
+QWindow* FamilyRootOf(QWindow* window);
+
 // The family of `window`: the windows on screen or minimised whose chain of
 // owners leads to the same first owner, owners below what they own and
 // otherwise in the order they were last active, bottom first.

@@ -98,13 +98,6 @@ QWindow* TopLevelOf(WId id) {
     return nullptr;
 }
 
-// The first owner of a window's family.
-QWindow* RootOf(QWindow* window) {
-    while (window && window->transientParent())
-        window = window->transientParent();
-    return window;
-}
-
 // Some window managers hand the keyboard of a window that a modal one blocks
 // straight to the modal window, passing over the window of its family that
 // last had it: on a click on the blocked window's frame, the pointer is
@@ -138,23 +131,25 @@ public:
         // A window manager restores a minimised family window by window and
         // may hand the keyboard to several of them in turn: until the user
         // gives input again, the family's own window takes it back.
-        const bool restored = restored_ && restored_ == RootOf(window);
-        const bool boxGone = boxGone_ && boxGone_ == RootOf(window);
+        const bool restored = restored_ && restored_ == FamilyRootOf(window);
+        const bool boxGone = boxGone_ && boxGone_ == FamilyRootOf(window);
         if (event.road == Road::Input)
             restored_ = boxGone_ = nullptr;
         if (event.road == Road::Unmapped || event.road == Road::Mapped) {
             Withdrawn(window, event.road == Road::Unmapped);
             return false;
         }
-        QWindow* keyboard = KeyboardWindowOf(window);
-        if (!keyboard || keyboard == window)
-            return false;
         if (event.road == Road::Input) {
-            // Qt drops a press or key on a blocked window as it would.
+            // Every key and press passes here: only one on a window that
+            // takes no input (Qt drops it, as it would) brings the family
+            // back.
             if (TakesNoInput(window))
                 ReturnToFamily(window, Minimised::Restore);
             return false;
         }
+        QWindow* keyboard = KeyboardWindowOf(window);
+        if (!keyboard || keyboard == window)
+            return false;
         if (TakesNoInput(window)) {
             // Handed on from a window of the family that takes input, the
             // keyboard comes from the window manager's own choice (that
@@ -162,8 +157,8 @@ public:
             // so. Qt would hand the keyboard on to the modal window itself:
             // the family's own window has asked for it instead.
             QWindow* had = QGuiApplication::focusWindow();
-            const bool handedOn =
-                !restored && had && had != window && !TakesNoInput(had) && RootOf(had) == RootOf(window);
+            const bool handedOn = !restored && had && had != window && !TakesNoInput(had) &&
+                                  FamilyRootOf(had) == FamilyRootOf(window);
             return ReturnToFamily(window, handedOn ? Minimised::Stay : Minimised::Restore);
         }
         if (restored || CameThroughBlockedWindow(window))
@@ -196,7 +191,7 @@ private:
         const QWindow* focus = QGuiApplication::focusWindow();
         if (!window->isModal() || !(focus == window || (focus && !focus->isVisible())))
             return;
-        boxGone_ = RootOf(window);
+        boxGone_ = FamilyRootOf(window);
         QMetaObject::invokeMethod(
             this,
             [owner = QPointer<QWindow>(window->transientParent())] {
@@ -247,7 +242,7 @@ private:
         withdrawn_.erase(it);
         const std::vector<QWindow*> family = FamilyOf(window);
         if (std::any_of(family.cbegin(), family.cend(), TakesNoInput))
-            restored_ = RootOf(window);
+            restored_ = FamilyRootOf(window);
     }
 
     std::vector<QPointer<QWindow>> withdrawn_;

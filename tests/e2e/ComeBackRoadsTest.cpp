@@ -10,8 +10,6 @@
 
 #include "tests/e2e/UserRoadsFixture.h"
 
-#include <algorithm>
-
 using namespace korvan;
 using namespace korvan::test;
 namespace windowsystem = korvan::testing::windowsystem;
@@ -25,16 +23,7 @@ QWindow* WindowOf(TCustomForm* form) {
 }
 
 ::testing::AssertionResult Above(TCustomForm* upper, TCustomForm* lower) {
-    const std::vector<QWindow*> order = windowsystem::StackingOrder();
-    const auto place = [&](TCustomForm* form) {
-        const auto it = std::find(order.cbegin(), order.cend(), WindowOf(form));
-        return it == order.cend() ? -1 : int(it - order.cbegin());
-    };
-    const int up = place(upper), low = place(lower);
-    if (up >= 0 && low >= 0 && up > low)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << upper->Name() << " is at " << up << ", " << lower->Name()
-                                         << " at " << low << " (bottom first, -1: not on screen)";
+    return korvan::testing::StackedAbove(upper, lower);
 }
 
 const std::vector<std::pair<windowsystem::Style, const char*>> Managers{

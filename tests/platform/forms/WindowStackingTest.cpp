@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,20 +33,8 @@ QWindow* WindowOf(TCustomForm* form) {
     return form->Window()->windowHandle();
 }
 
-// Where the window manager has the form: its place in the stacking order,
-// bottom first (-1: not on screen).
-int StackPlace(TCustomForm* form) {
-    const std::vector<QWindow*> order = windowsystem::StackingOrder();
-    const auto it = std::find(order.cbegin(), order.cend(), WindowOf(form));
-    return it == order.cend() ? -1 : int(it - order.cbegin());
-}
-
 ::testing::AssertionResult Above(TCustomForm* upper, TCustomForm* lower) {
-    const int up = StackPlace(upper), low = StackPlace(lower);
-    if (up >= 0 && low >= 0 && up > low)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << upper->Name() << " is at " << up << ", " << lower->Name()
-                                         << " at " << low << " (bottom first, -1: not on screen)";
+    return korvan::testing::StackedAbove(upper, lower);
 }
 
 class WindowStacking : public GuiTest {
@@ -72,6 +59,16 @@ protected:
         box.reset();
         main.reset();
         GuiTest::TearDown();
+    }
+    // A form with a field, shown later than the others.
+    std::unique_ptr<TForm> FormWithField(const std::string& name, TEdit*& field) {
+        auto form = std::make_unique<TForm>(nullptr);
+        form->SetName(name);
+        form->SetBounds(100, 300, 320, 240);
+        field = new TEdit(form.get());
+        field->SetParent(form.get());
+        field->SetBounds(10, 10, 120, 24);
+        return form;
     }
     TButton* Clickable(TForm* form, const std::string& name) {
         auto* b = new TButton(form);
@@ -212,12 +209,8 @@ TEST_F(WindowStacking, AMinimisedModalWindowComesBackWhenTheUserComesToTheBlocke
 
 TEST_F(WindowStacking, TheWindowThatHadTheKeyboardComesBackAboveTheModalWindowItBelongsTo) {
     // `later` joins the modal box's family and takes the keyboard from it.
-    auto later = std::make_unique<TForm>(nullptr);
-    later->SetName("later");
-    later->SetBounds(100, 300, 320, 240);
-    auto* typed = new TEdit(later.get());
-    typed->SetParent(later.get());
-    typed->SetBounds(10, 10, 120, 24);
+    TEdit* typed = nullptr;
+    auto later = FormWithField("later", typed);
     for (windowsystem::Style style : {windowsystem::Style::FocusClicked, windowsystem::Style::FocusModal}) {
         windowsystem::ScopedStyle manager(style);
         for (const auto& [how, comeBack] : WaysBackToMain()) {
@@ -244,12 +237,8 @@ TEST_F(WindowStacking, TheWindowThatHadTheKeyboardComesBackAboveTheModalWindowIt
 }
 
 TEST_F(WindowStacking, ABoxShownAndClosedOverTheFamilyGivesTheKeyboardBackWhereItWas) {
-    auto later = std::make_unique<TForm>(nullptr);
-    later->SetName("later");
-    later->SetBounds(100, 300, 320, 240);
-    auto* typed = new TEdit(later.get());
-    typed->SetParent(later.get());
-    typed->SetBounds(10, 10, 120, 24);
+    TEdit* typed = nullptr;
+    auto later = FormWithField("later", typed);
     auto over = std::make_unique<TForm>(nullptr);
     over->SetName("over");
     over->SetBounds(400, 300, 320, 240);

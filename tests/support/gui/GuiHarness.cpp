@@ -494,4 +494,17 @@ std::string SavePngIn(const std::string& folder, const QImage& image, const std:
     return path;
 }
 
+::testing::AssertionResult StackedAbove(TCustomForm* upper, TCustomForm* lower) {
+    const std::vector<QWindow*> order = windowsystem::StackingOrder();
+    const auto place = [&](TCustomForm* form) {
+        const auto it = std::find(order.cbegin(), order.cend(), form->Window()->windowHandle());
+        return it == order.cend() ? -1 : int(it - order.cbegin());
+    };
+    const int up = place(upper), low = place(lower);
+    if (up >= 0 && low >= 0 && up > low)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << upper->Name() << " is at " << up << ", " << lower->Name()
+                                         << " at " << low << " (bottom first, -1: not on screen)";
+}
+
 } // namespace korvan::testing

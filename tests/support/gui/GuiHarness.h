@@ -148,6 +148,10 @@ QImage Grab(TControl* control);
 // Gives `control` the keyboard; whether it took it and its picture stayed
 // as it was before (no focus frame drawn).
 ::testing::AssertionResult FocusLeavesPictureAsItWas(TWinControl* control);
+
+// The window manager stacks `upper`'s window above `lower`'s, both on
+// screen.
+::testing::AssertionResult StackedAbove(TCustomForm* upper, TCustomForm* lower);
 // The dark pixels (grey below half) of a picture inside a rectangle: how
 // much was drawn there.
 int Ink(const QImage& image, const TRect& r);

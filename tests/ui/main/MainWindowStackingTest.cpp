@@ -14,7 +14,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,16 +29,7 @@ QWindow* WindowOf(TCustomForm* form) {
 }
 
 ::testing::AssertionResult Above(TCustomForm* upper, TCustomForm* lower) {
-    const std::vector<QWindow*> order = windowsystem::StackingOrder();
-    const auto place = [&](TCustomForm* form) {
-        const auto it = std::find(order.cbegin(), order.cend(), WindowOf(form));
-        return it == order.cend() ? -1 : int(it - order.cbegin());
-    };
-    const int up = place(upper), low = place(lower);
-    if (up >= 0 && low >= 0 && up > low)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << upper->Name() << " is at " << up << ", " << lower->Name()
-                                         << " at " << low << " (bottom first, -1: not on screen)";
+    return korvan::testing::StackedAbove(upper, lower);
 }
 
 class MainWindowStackingTest : public MainWindowTest {
