@@ -1,0 +1,153 @@
+#include "tests/app/Desktop.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <stdexcept>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace korvan::test {
+namespace {
+
+constexpr auto CommandBound = 10s;
+
+} // namespace
+
+Scratch::Scratch() {
+    std::string pattern = (fs::temp_directory_path() / "korvan-desk-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("no scratch folder");
+    path_ = pattern;
+}
+
+Scratch::~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds bound) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+bool Settles(const std::function<bool()>& state, std::chrono::milliseconds bound) {
+    int held = 0;
+    return Eventually([&] { return (held = state() ? held + 1 : 0) >= 5; }, bound);
+}
+
+Desktop::Desktop(const fs::path& folder, const std::string& manager) : folder_(folder) {
+    xvfb_.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen",
+                                           "0", "1600x1000x24"},
+                  EnvironmentWith({}, {}), folder / "xvfb.log");
+    std::smatch number;
+    const auto displayNumber = [&] {
+        const std::string text = ReadText(folder / "xvfb.log");
+        if (!std::regex_search(text, number, std::regex(R"((^|\n)(\d+)\n)")))
+            return std::string();
+        return number[2].str();
+    };
+    if (!Eventually([&] { return !displayNumber().empty(); }))
+        throw std::runtime_error("no X server: " + ReadText(folder / "xvfb.log"));
+    display_ = ":" + displayNumber();
+    manager_.emplace(std::vector<std::string>{"/usr/bin/" + manager}, Environment({}), folder / "wm.log");
+    if (!Eventually([&] {
+            return Run({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
+                   std::string::npos;
+        }))
+        throw std::runtime_error(manager + " did not start: " + ReadText(folder / "wm.log"));
+}
+
+std::vector<std::string> Desktop::Environment(const std::vector<std::string>& add) const {
+    std::vector<std::string> vars = add;
+    vars.push_back("DISPLAY=" + display_);
+    return EnvironmentWith(
+        {"DISPLAY=", "QT_QPA_PLATFORM=", "KORVAN_", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="}, vars);
+}
+
+std::string Desktop::Run(const std::vector<std::string>& argv) const {
+    const fs::path log = folder_ / "tool.log";
+    ChildProcess tool(argv, Environment({}), log);
+    const auto code = tool.Wait(CommandBound);
+    return code == 0 ? ReadText(log) : std::string();
+}
+
+std::string Desktop::Xdo(const std::vector<std::string>& args) const {
+    std::vector<std::string> argv{"/usr/bin/xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return Run(argv);
+}
+
+long Desktop::Window(const std::string& title) const {
+    return std::atol(Xdo({"search", "--onlyvisible", "--name", "^" + title + "$"}).c_str());
+}
+
+Geometry Desktop::Place(long window) const {
+    Geometry g{window};
+    const std::string info = Run({"/usr/bin/xwininfo", "-id", std::to_string(window)});
+    const std::pair<const char*, int*> fields[] = {{"Absolute upper-left X:", &g.x},
+                                                   {"Absolute upper-left Y:", &g.y},
+                                                   {"Width:", &g.width},
+                                                   {"Height:", &g.height}};
+    for (const auto& [label, value] : fields)
+        if (const auto at = info.find(label); at != std::string::npos)
+            *value = std::atoi(info.c_str() + at + std::strlen(label));
+    return g;
+}
+
+long Desktop::Focus() const {
+    return std::atol(Xdo({"getwindowfocus"}).c_str());
+}
+
+std::string Desktop::Property(long window, const std::string& name) const {
+    const std::string text = Run({"/usr/bin/xprop", "-id", std::to_string(window), name});
+    const auto at = text.find(" = ");
+    return at == std::string::npos ? std::string() : text.substr(at + 3);
+}
+
+void Desktop::Click(const Geometry& on, int x, int y) const {
+    Xdo({"mousemove", std::to_string(on.x + x), std::to_string(on.y + y), "click", "1"});
+}
+
+void Desktop::Type(const std::string& text) const {
+    Xdo({"type", "--delay", "20", text});
+}
+
+void Desktop::Key(const std::string& key) const {
+    Xdo({"key", key});
+}
+
+bool Desktop::Above(long upper, long lower) const {
+    const std::string children = Run({"/usr/bin/xwininfo", "-root", "-children"});
+    const auto place = [&](long window) {
+        char id[32];
+        std::snprintf(id, sizeof id, "\n     0x%lx ", FrameOf(window));
+        return children.find(id);
+    };
+    const auto up = place(upper), low = place(lower);
+    return up != std::string::npos && low != std::string::npos && up < low;
+}
+
+long Desktop::FrameOf(long window) const {
+    for (int depth = 0; depth < 8; ++depth) {
+        const std::string tree = Run({"/usr/bin/xwininfo", "-tree", "-id", std::to_string(window)});
+        std::smatch parent;
+        if (!std::regex_search(tree, parent,
+                               std::regex(R"(Parent window id: (0x[0-9a-f]+)( \(the root window\))?)")))
+            return 0;
+        if (parent[2].matched)
+            return window;
+        window = std::strtol(parent[1].str().c_str(), nullptr, 16);
+    }
+    return 0;
+}
+
+} // namespace korvan::test

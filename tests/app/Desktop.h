@@ -1,0 +1,88 @@
+#pragma once
+// A desktop for a test: a virtual X server with a real window manager, the
+// tools that put a user's clicks and keys into it (xdotool) and read back
+// what the server holds (xwininfo, xprop). Everything is another process:
+// each step waits, within a bound, for what the server shows next.
+
+#include "tests/app/ChildProcess.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvan::test {
+
+inline constexpr std::chrono::milliseconds StepBound{10000}; // one step of a loaded machine
+
+// A scratch folder of its own, removed with everything in it.
+class Scratch {
+public:
+    Scratch();
+    ~Scratch();
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Polls `done` until it holds or `bound` passes: the other side is another
+// process, which no clock of ours steps.
+bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds bound = StepBound);
+
+// Polls until `state` has held for a while (a tenth of a second): a click
+// or key put into the server reaches the window manager and the program a
+// little later, and each may move the keyboard on its own way first.
+bool Settles(const std::function<bool()>& state, std::chrono::milliseconds bound = StepBound);
+
+struct Geometry {
+    long id = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// One X server with one window manager, for one test.
+class Desktop {
+public:
+    // Starts both; throws std::runtime_error when either does not come up.
+    Desktop(const std::filesystem::path& folder, const std::string& manager);
+
+    // This process's environment for a program on this desktop.
+    std::vector<std::string> Environment(const std::vector<std::string>& add) const;
+    // A tool's output on this desktop ("" when it failed or hung).
+    std::string Run(const std::vector<std::string>& argv) const;
+    std::string Xdo(const std::vector<std::string>& args) const;
+
+    // The visible window with exactly this title (0: none).
+    long Window(const std::string& title) const;
+    // The window's client area on the screen.
+    Geometry Place(long window) const;
+    long Focus() const;
+    // The atoms of a window property as xprop prints them ("" when unset).
+    std::string Property(long window, const std::string& name) const;
+
+    void Click(const Geometry& on, int x, int y) const;
+    void Type(const std::string& text) const;
+    void Key(const std::string& key) const;
+
+    // Whether `upper` lies above `lower`: their frames in the server's
+    // stacking order, which xwininfo lists top first. (Pointing at them
+    // would move the keyboard under a manager whose focus follows the
+    // pointer.)
+    bool Above(long upper, long lower) const;
+    // The child of the root window that holds a window: its frame.
+    long FrameOf(long window) const;
+
+    const std::string& Display() const { return display_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string display_;
+    std::optional<ChildProcess> xvfb_;
+    std::optional<ChildProcess> manager_;
+};
+
+} // namespace korvan::test
