@@ -1,6 +1,7 @@
 #include "platform/forms/FamilyOrder.h"
 
 #include "platform/forms/Form.h"
+#include "platform/forms/ManagerHints.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -30,6 +31,8 @@ bool IsMinimised(QWindow* window) {
     return window->windowStates() & Qt::WindowMinimized;
 }
 
+void RaiseWhatItOwns(QWindow* window);
+
 // The application's windows in the order they were last active, the most
 // recent last. Every window is in it once, so it stays as short as the
 // list of windows.
@@ -55,6 +58,7 @@ private:
                                     [window](const QPointer<QWindow>& w) { return !w || w == window; }),
                      order_.end());
         order_.emplace_back(window);
+        RaiseWhatItOwns(window);
     }
 
     std::vector<QPointer<QWindow>> order_;
@@ -88,20 +92,6 @@ void Restore(QWindow* window) {
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     else
         window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
-}
-
-void Raise(QWindow* window) {
-    if (QWidget* w = WidgetOf(window))
-        w->raise();
-    else
-        window->raise();
-}
-
-void Activate(QWindow* window) {
-    if (QWidget* w = WidgetOf(window))
-        w->activateWindow();
-    else
-        window->requestActivate();
 }
 
 } // namespace
@@ -144,6 +134,24 @@ std::vector<QWindow*> FamilyOf(QWindow* window) {
     return placed;
 }
 
+namespace {
+
+// A window became active: the windows it owns on the screen stay above it,
+// owners below what they own, asked of the window manager (one that keeps
+// only a window's own transients above it, raising it, leaves the windows
+// those own beneath).
+void RaiseWhatItOwns(QWindow* window) {
+    for (QWindow* w : FamilyOf(window))
+        if (w != window && window->isAncestorOf(w, QWindow::IncludeTransients) && !IsMinimised(w)) {
+            if (QWidget* widget = WidgetOf(w))
+                widget->raise();
+            else
+                w->raise();
+        }
+}
+
+} // namespace
+
 bool TakesNoInput(QWindow* window) {
     if (!window)
         return false;
@@ -166,22 +174,48 @@ QWindow* KeyboardWindowOf(QWindow* window) {
     return keyboard;
 }
 
-bool ReturnToFamily(QWindow* window, Minimised minimised) {
-    QWindow* keyboard = KeyboardWindowOf(window);
-    if (!keyboard)
-        return false;
-    const bool restore = minimised == Minimised::Restore;
+namespace {
+
+// Depth first, as a window manager searches the windows a window owns for
+// a modal one: the deepest that takes input, the top one first among
+// windows of one owner.
+QWindow* ModalOwnedBy(QWindow* owner, const std::vector<QWindow*>& family, std::size_t depth) {
+    if (depth > family.size())
+        return nullptr; // an owner loop: refused when owners are named
+    for (auto it = family.crbegin(); it != family.crend(); ++it) {
+        QWindow* w = *it;
+        if (w->transientParent() != owner)
+            continue;
+        if (QWindow* deeper = ModalOwnedBy(w, family, depth + 1))
+            return deeper;
+        if (ModalToManager(w) && !TakesNoInput(w))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWindow* FocusTargetOf(QWindow* window) {
+    window = TopLevel(window);
+    if (!window)
+        return nullptr;
     const std::vector<QWindow*> family = FamilyOf(window);
-    for (QWindow* w : family)
-        if (restore && IsMinimised(w) && !TakesNoInput(w))
-            Restore(w);
-    for (QWindow* w : family)
-        Raise(w);
-    // A window left minimised stays off the screen, and without the
-    // keyboard.
-    if (restore || !IsMinimised(keyboard))
-        Activate(keyboard);
-    return true;
+    if (QWindow* modal = ModalOwnedBy(window, family, 0))
+        return modal;
+    return KeyboardWindowOf(window);
+}
+
+void HandKeyboardTo(QWindow* window) {
+    if (!window)
+        return;
+    if (IsMinimised(window))
+        Restore(window);
+    // The manager raises the window it activates (a raise of our own would
+    // leave the windows it owns beneath it under some managers). Asked even
+    // when Qt takes the window for the active one still: the keyboard may
+    // have gone a moment ago, and the window below others.
+    window->requestActivate();
 }
 
 } // namespace korvan::forms

@@ -3,10 +3,8 @@
 //
 // A window that another one of its family keeps from input (a modal window
 // blocks it, or its form is disabled while a window it owns is up) cannot
-// take the keyboard. When the user comes back to it, a desktop brings back
-// the whole family instead: owners below what they own, the rest in the
-// order the windows were last active, and the window that last had the
-// keyboard gets it again, with what was typed into it.
+// take the keyboard. When the user comes back to it, the keyboard goes to
+// the window of the family the user was in, with what was typed into it.
 
 #include <vector>
 
@@ -35,13 +33,16 @@ std::vector<QWindow*> FamilyOf(QWindow* window);
 // take input (null: none takes input).
 QWindow* KeyboardWindowOf(QWindow* window);
 
-// The user came back to `window`: its family comes back in the order it
-// had, and the window of the family that last had the keyboard and takes
-// input gets it. Windows of the family that take input and were minimised
-// are restored first, or stay minimised (a minimised window that last had
-// the keyboard then does not get it). False, with nothing done, when no
-// window of the family takes input.
-enum class Minimised { Restore, Stay };
-bool ReturnToFamily(QWindow* window, Minimised minimised);
+// The window the family's keyboard belongs to when the user comes to
+// `window`, a window that takes no input: as a window manager that reads
+// the modal marks chooses it, the window deepest in the chain of windows
+// `window` owns that is modal to the manager (ModalToManager) and takes
+// input; without one, the family's window that last had the keyboard
+// (KeyboardWindowOf). Null when no window of the family takes input.
+QWindow* FocusTargetOf(QWindow* window);
+
+// Hands the keyboard to `window` through the window manager, which raises
+// it with the windows it owns: restored first when it is minimised.
+void HandKeyboardTo(QWindow* window);
 
 } // namespace korvan::forms

@@ -3,6 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/ControlBridge.h"
 #include "platform/forms/ExceptionGuard.h"
+#include "platform/forms/ManagerHints.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/QtGeometry.h"
@@ -19,6 +20,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 // The top-level frame: a menu bar (when the form has a main menu) above
@@ -67,19 +69,46 @@ protected:
             korvan::forms::Guarded([this] { form_->WindowCloseRequest(); });
     }
     void changeEvent(QEvent* event) override {
-        if (form_ && event->type() == QEvent::ActivationChange) {
-            TCustomForm* form = form_;
-            const bool active = isActiveWindow();
-            korvan::forms::Guarded([form, active] {
-                if (active && form->OnActivate)
-                    form->OnActivate(form);
-                if (!active && form->OnDeactivate)
-                    form->OnDeactivate(form);
-            });
-        }
+        if (form_ && event->type() == QEvent::ActivationChange && isActiveWindow())
+            Activated();
+        if (event->type() == QEvent::WindowStateChange && isMinimized())
+            minimised_ = true;
         QWidget::changeEvent(event);
     }
 
+public:
+    // The form was shown (again): its next activation is a fresh one.
+    void Shown() { shown_ = true; }
+
+    // The window became the active one. The form is activated when it
+    // becomes the program's active form in place of another (the form
+    // before it is deactivated) and the user came to it: it was shown, or
+    // the user moved to it from another window still up. The whole program
+    // coming back (from another program, from minimised) to the form it was
+    // in, the form's own restore, or the keyboard coming back to it because
+    // the window above it went, leaves the form as it was, with what was
+    // typed and selected.
+    void Activated() {
+        static QPointer<korvan_FormWindow> active; // the program's active form
+        const QPointer<korvan_FormWindow> previous = active;
+        const bool shown = std::exchange(shown_, false);
+        const bool restored = std::exchange(minimised_, false) && !shown;
+        if (previous == this && !shown)
+            return;
+        active = this;
+        const bool moved =
+            !restored && previous && previous != this && previous->isVisible() && !previous->isMinimized();
+        TCustomForm* form = form_;
+        TCustomForm* before = previous && previous != this ? previous->form_ : nullptr;
+        korvan::forms::Guarded([form, before, activate = shown || moved] {
+            if (before && before->OnDeactivate)
+                before->OnDeactivate(before);
+            if (activate && form->OnActivate)
+                form->OnActivate(form);
+        });
+    }
+
+protected:
 private:
     static bool IsInput(QEvent::Type type) {
         switch (type) {
@@ -97,6 +126,8 @@ private:
     }
     TCustomForm* form_;
     QVBoxLayout* layout_;
+    bool shown_ = false;
+    bool minimised_ = false; // since it was last active
 };
 
 namespace {
@@ -388,7 +419,16 @@ void TCustomForm::GetChildren(const std::function<void(TComponent*)>& proc, TCom
 }
 
 void TCustomForm::Show() {
+    const bool again = Visible();
     SetVisible(true);
+    if (again) {
+        // Shown again while up (a list's other row picked): the form is
+        // activated afresh, at once when it already has the keyboard.
+        auto* frame = static_cast<korvan_FormWindow*>(Window());
+        frame->Shown();
+        if (frame->isActiveWindow())
+            frame->Activated();
+    }
     BringToFront();
 }
 
@@ -448,8 +488,16 @@ void TCustomForm::VisibleChanged() {
             // Qt blocks every window outside the modal window's family, so
             // such a form joins that family. The owner is named before the
             // window is mapped: the window system reads it then.
-            static_cast<korvan_FormWindow*>(Window())->SetTransientOwner(OwnerOnShow());
-            Window()->show();
+            auto* frame = static_cast<korvan_FormWindow*>(Window());
+            QWidget* owner = OwnerOnShow();
+            frame->SetTransientOwner(owner);
+            // Shown while a modal window is up, to finish what it started,
+            // the form is where the family's keyboard belongs while it is
+            // up; the modal window still takes the user's clicks.
+            korvan::forms::DeclareModalForOwner(
+                frame->windowHandle(), !modalLoop_ && owner && owner == QApplication::activeModalWidget());
+            frame->Shown();
+            frame->show();
             // The focus goes to the active control, or the first in tab order.
             TWinControl* target = activeControl_;
             if (!target)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <sstream>
@@ -23,6 +24,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int Slot = 5;
+constexpr std::uint8_t ChannelNameCode = 0x3D;
 
 // Where the user clicks, from the client area's top left corner (the
 // stored layout's places).
@@ -31,7 +33,11 @@ constexpr int RowFiveX = 123, RowFiveY = 135;         // U05 in the Store list
 constexpr int ScanButtonX = 66, ScanButtonY = 109;    // the scan window's scan button
 constexpr int FreeMainX = 60, FreeMainY = 400;        // the main window's fader area, under no dialog
 constexpr int MenuBarX = 18, MenuBarY = 10;           // the File title
+constexpr int AboutMenuX = 493;                       // the About title
 constexpr int TitleBarY = -10;                        // above the client area: the frame's title
+constexpr int CloseBoxFromRight = 12;                 // the title bar's close box, from the right
+constexpr int MatrixX = 595, MatrixY = 41;            // the Matrix page's button
+constexpr int ChannelNameX = 61, ChannelNameY = 122;  // InA's name label on the Matrix page
 
 class DesktopWindowsTest : public EditorOnDesktop {
 protected:
@@ -56,20 +62,25 @@ protected:
 
     // The rest of the name typed after what was typed before, then Return:
     // the unit stores the whole name in the slot.
-    void FinishName(const std::string& typed, const std::string& rest, bool retype = false) {
+    // The row a user picks with the keyboard is the one the list had.
+    static constexpr int AnySlot = 0;
+    void FinishName(const std::string& typed, const std::string& rest, int slot = Slot) {
         CaughtUp(); // the name window has heard that it has the keyboard
-        if (retype) {
-            desktop->Key("Home");
-            desktop->Key("shift+End");
-            desktop->Type(typed);
-        }
-        desktop->Key("End");
+        if (!typed.empty())
+            desktop->Key("End");
         desktop->Type(rest);
         desktop->Key("Return");
         std::string stored = typed + rest;
         stored.resize(14, ' ');
-        EXPECT_TRUE(Eventually([&] { return StoredName() == stored; }))
-            << "slot " << Slot << " holds \"" << StoredName() << "\"" << Requests();
+        const auto holds = [&] {
+            for (int s = slot == AnySlot ? 1 : slot; s <= (slot == AnySlot ? SimUnit::PresetSlots : slot);
+                 ++s)
+                if (StoredName(s) == stored)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(Eventually(holds))
+            << "slot " << slot << " holds \"" << StoredName(slot) << "\"" << Requests();
         EXPECT_TRUE(
             Eventually([&] { return desktop->Window("Name") == 0 && desktop->Window("Store Preset") == 0; }));
     }
@@ -85,8 +96,8 @@ protected:
             }
         return text.str();
     }
-    std::string StoredName() const {
-        const Bytes image = unit.StoredImage(Slot);
+    std::string StoredName(int slot) const {
+        const Bytes image = unit.StoredImage(std::max(slot, 1));
         return std::string(image.begin() + sim_image::PresetName,
                            image.begin() + sim_image::PresetName + sim_image::NameLength);
     }
@@ -94,16 +105,52 @@ protected:
     Geometry list, name;
 };
 
-TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardWhicheverWayTheUserReturns) {
+TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardAndTheTypedNameWhicheverWayTheUserReturns) {
+    // Another program on the desktop, to go to and come back from.
+    ChildProcess other({"/usr/bin/xmessage", "-title", "Other", "another program"}, desktop->Environment({}),
+                       scratch.Path() / "other.log");
+    ASSERT_TRUE(Eventually([&] { return desktop->Window("Other") != 0; }));
+    const std::string mainId = std::to_string(main.id);
     const std::vector<std::pair<std::string, std::function<void()>>> roads{
         {"click on the main window", [&] { desktop->Click(main, FreeMainX, FreeMainY); }},
         {"click on its menu bar", [&] { desktop->Click(main, MenuBarX, MenuBarY); }},
         {"click on its title bar", [&] { desktop->Click(main, main.width / 2, TitleBarY); }},
+        {"the main window activated by the window manager",
+         [&] {
+             desktop->Xdo({"windowactivate", mainId});
+         }},
+        {"the keyboard put on the main window",
+         [&] {
+             desktop->Xdo({"windowfocus", mainId});
+         }},
+        {"the name window minimised, then back to the main window",
+         [&] {
+             desktop->Xdo({"windowminimize", std::to_string(name.id)});
+             EXPECT_TRUE(Eventually([&] { return desktop->Window("Name") == 0; }));
+             // Some managers take the family along: then the main window
+             // comes back from the task bar.
+             if (desktop->Window(MainTitle) != 0)
+                 desktop->Click(main, FreeMainX, FreeMainY);
+             else
+                 desktop->Xdo({"windowactivate", mainId});
+         }},
         {"minimised and restored from the task bar",
          [&] {
-             desktop->Xdo({"windowminimize", std::to_string(main.id)});
+             desktop->Xdo({"windowminimize", mainId});
              EXPECT_TRUE(Eventually([&] { return desktop->Window("Name") == 0; }));
-             desktop->Xdo({"windowactivate", std::to_string(main.id)});
+             desktop->Xdo({"windowactivate", mainId});
+         }},
+        {"another program, then back to the name window",
+         [&] {
+             desktop->Xdo({"windowactivate", std::to_string(desktop->Window("Other"))});
+             EXPECT_TRUE(Settles([&] { return HasKeyboard(desktop->Window("Other")); }));
+             desktop->Xdo({"windowactivate", std::to_string(name.id)});
+         }},
+        {"another program, then a click on the main window",
+         [&] {
+             desktop->Xdo({"windowactivate", std::to_string(desktop->Window("Other"))});
+             EXPECT_TRUE(Settles([&] { return HasKeyboard(desktop->Window("Other")); }));
+             desktop->Click(main, FreeMainX, FreeMainY);
          }},
         {"link broken and the unit read again",
          [&] {
@@ -137,13 +184,116 @@ TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardWhicheverWayTheU
         CaughtUp();
         road();
         ExpectAsLeft();
-        // After a reconnect under jwm on a loaded machine the field was
-        // seen emptied (not with openbox, nor in the harness's roads,
-        // which check the text): there the name is typed whole.
-        FinishName("Half", " Back " + std::to_string(++n), how.starts_with("link"));
+        FinishName("Half", " Back " + std::to_string(++n));
         if (HasFailure())
             return;
     }
+}
+
+// The window switcher goes where the manager takes it; the windows of the
+// family stay above their owners.
+TEST_P(DesktopWindowsTest, AWindowSwitcherLeavesNoWindowOfTheFamilyBelowItsOwner) {
+    OpenNameWindow();
+    ASSERT_FALSE(HasFailure());
+    desktop->Type("Half");
+    CaughtUp();
+    desktop->Key("alt+Tab");
+    CaughtUp();
+    EXPECT_TRUE(
+        Settles([&] { return desktop->Above(name.id, list.id) && desktop->Above(list.id, main.id); }));
+}
+
+// Down and Return in the Store list pick a row as a click does: the name
+// window comes up above the list with the keyboard, wherever the pointer
+// rests.
+TEST_P(DesktopWindowsTest, ARowPickedWithTheKeyboardOpensTheNameWindowWithTheKeyboard) {
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE("pick " + std::to_string(attempt));
+        desktop->Click(main, StoreButtonX, StoreButtonY); // the pointer stays on the button
+        ASSERT_TRUE(Eventually([&] { return HasKeyboard(desktop->Window("Store Preset")); }));
+        list = desktop->Place(desktop->Window("Store Preset"));
+        CaughtUp();
+        desktop->Key("Down");
+        desktop->Key("Return");
+        ASSERT_TRUE(Settles([&] { return HasKeyboard(desktop->Window("Name")); }))
+            << "the keyboard is with " << desktop->Focus();
+        name = desktop->Place(desktop->Window("Name"));
+        EXPECT_TRUE(desktop->Above(name.id, list.id));
+        FinishName("", "Keys " + std::to_string(attempt), AnySlot);
+        if (HasFailure())
+            return;
+    }
+}
+
+// The exit box the first click of a session on the close box opens has the
+// keyboard.
+TEST_P(DesktopWindowsTest, TheFirstExitBoxOfASessionHasTheKeyboard) {
+    desktop->Click(main, main.width - CloseBoxFromRight, TitleBarY);
+    ASSERT_TRUE(Settles([&] { return HasKeyboard(desktop->Window("Information")); }))
+        << "the keyboard is with " << desktop->Focus();
+    desktop->Key("Escape");
+    EXPECT_TRUE(Eventually([&] { return desktop->Window("Information") == 0; }));
+    EXPECT_TRUE(Settles([&] { return HasKeyboard(main.id); }));
+}
+
+// A modal box minimised on its own comes back, with the keyboard, on a
+// click on the window it blocks, its title bar included.
+TEST_P(DesktopWindowsTest, AMinimisedModalBoxComesBackOnAClickOnTheWindowItBlocks) {
+    for (const int y : {TitleBarY, FreeMainY}) {
+        SCOPED_TRACE(y < 0 ? "title bar" : "client area");
+        desktop->Click(main, AboutMenuX, MenuBarY);
+        long box = 0;
+        ASSERT_TRUE(Settles([&] { return HasKeyboard(box = desktop->Window("About")); }))
+            << "the keyboard is with " << desktop->Focus();
+        desktop->Xdo({"windowminimize", std::to_string(box)});
+        ASSERT_TRUE(Eventually([&] { return desktop->Window("About") == 0; }));
+        // Some managers take the family along: then the main window comes
+        // back from the task bar.
+        if (desktop->Window(MainTitle) != 0)
+            desktop->Click(main, y < 0 ? main.width / 2 : FreeMainX, y);
+        else
+            desktop->Xdo({"windowactivate", std::to_string(main.id)});
+        EXPECT_TRUE(Settles([&] { return HasKeyboard(desktop->Window("About")); }))
+            << "the keyboard is with " << desktop->Focus();
+        EXPECT_TRUE(desktop->Above(desktop->Window("About"), main.id));
+        CaughtUp();
+        desktop->Key("Escape");
+        ASSERT_TRUE(Eventually([&] { return desktop->Window("About") == 0; }));
+    }
+}
+
+// The channel name window keeps what was typed when the program comes
+// back from another one.
+TEST_P(DesktopWindowsTest, TheChannelNameWindowKeepsTheTypedNameWhenTheProgramComesBack) {
+    ChildProcess other({"/usr/bin/xmessage", "-title", "Other", "another program"}, desktop->Environment({}),
+                       scratch.Path() / "other.log");
+    ASSERT_TRUE(Eventually([&] { return desktop->Window("Other") != 0; }));
+    desktop->Click(main, MatrixX, MatrixY);
+    CaughtUp();
+    desktop->Click(main, ChannelNameX, ChannelNameY);
+    long window = 0;
+    ASSERT_TRUE(Settles([&] { return HasKeyboard(window = desktop->Window("Channel Name")); }))
+        << "the keyboard is with " << desktop->Focus();
+    desktop->Type("Pad");
+    CaughtUp();
+    desktop->Xdo({"windowactivate", std::to_string(desktop->Window("Other"))});
+    EXPECT_TRUE(Settles([&] { return HasKeyboard(desktop->Window("Other")); }));
+    desktop->Click(main, FreeMainX, FreeMainY);
+    EXPECT_TRUE(Settles([&] { return HasKeyboard(window); })) << "the keyboard is with " << desktop->Focus();
+    CaughtUp();
+    desktop->Key("End");
+    desktop->Type(" L");
+    desktop->Key("Return");
+    // The channel name frame: the channel, then its 8 bytes.
+    const auto sent = [&] {
+        std::string text = "(none)";
+        for (const UnitRequest& r : unit.Received())
+            if (r.code == ChannelNameCode && r.payload.size() == 9 && r.payload[0] == 0)
+                text.assign(r.payload.begin() + 1, r.payload.end());
+        return text;
+    };
+    EXPECT_TRUE(Eventually([&] { return sent() == std::string("Pad L\0\0\0", 8); }))
+        << "InA's name sent is \"" << sent() << "\"" << Requests();
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, DesktopWindowsTest, ::testing::Values("jwm", "openbox"),

@@ -97,6 +97,8 @@ std::string IncludeChecker::PlaceOf(std::string_view file, const Include& includ
         return "jpeg";
     if (header == "png.h")
         return "png";
+    if (header.starts_with("xcb/"))
+        return "xcb";
     if (header.starts_with('Q'))
         return QtPlaceOf(header);
     return header.find('.') == std::string_view::npos ? "std" : "posix";

@@ -7,7 +7,7 @@
 //   std      C++ standard headers (<vector>)
 //   posix    C and system headers (<unistd.h>, <sys/socket.h>)
 //   Qt/Core, Qt/Gui, Qt/Widgets, ...   a Qt module's headers
-//   zlib, jpeg, png, libudev, gtest    the libraries of those names
+//   zlib, jpeg, png, libudev, xcb, gtest    the libraries of those names
 // An entry allows a place and every place under it ("platform" allows
 // platform/sys, "Qt" every Qt module); "*" allows everything.
 
@@ -32,7 +32,7 @@ inline constexpr LayerRule kLayerRules[] = {
     {"controls/panels", "controls/panels platform std posix Qt"},
     {"controls/plot", "controls/plot platform std posix Qt"},
     {"device", "device platform/sys platform/text std posix"},
-    {"platform/forms", "platform std posix Qt"},
+    {"platform/forms", "platform std posix Qt xcb"},
     {"platform/gfx", "platform/gfx platform/text std posix Qt/Core Qt/Gui zlib jpeg png"},
     {"platform/sys", "platform/sys platform/text std posix libudev"},
     // The C library's code-page converters (iconv) besides the standard.

@@ -1,5 +1,7 @@
 #include "tests/support/gui/WindowSystem.h"
 
+#include "platform/forms/ManagerHints.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
@@ -134,13 +136,29 @@ bool DeliverNativeFocusIn(QWindow* window) {
 // minimised).
 void RaiseAlone(QWindow* window);
 
+// The modal-first manager's choice for a window the user comes to: the
+// deepest window it owns that is marked modal for its owner, searched depth
+// first (the window itself when it owns none).
+QWindow* ModalTarget(QWindow* window, int depth = 0) {
+    if (depth > 16)
+        return window;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w->transientParent() != window || !TakesActivation(w))
+            continue;
+        if (QWindow* deeper = ModalTarget(w, depth + 1); deeper != w)
+            return deeper;
+        if (korvan::forms::ModalToManager(w))
+            return w;
+    }
+    return window;
+}
+
 bool RequestActivation(QWindow* window) {
-    // The modal-first manager passes the blocked window over, and raises
-    // the modal window alone.
-    if (style == Style::FocusModal && Blocked(WidgetOf(window)))
-        if (QWidget* modal = QApplication::activeModalWidget();
-            modal && TakesActivation(modal->windowHandle())) {
-            window = modal->windowHandle();
+    // The modal-first manager passes the window over for the modal window
+    // it owns, and raises that window alone.
+    if (style == Style::FocusModal && window)
+        if (QWindow* modal = ModalTarget(window); modal != window) {
+            window = modal;
             RaiseAlone(window);
         }
     if (window && TakesActivation(window) && DeliverNativeFocusIn(window)) {
@@ -226,6 +244,7 @@ public:
             NoteOwner(window);
             Raise(window);
         } else if (type == QEvent::FocusIn) {
+            NoteFocus(window);
             Raise(window, style == Style::FocusClicked);
         } else if (type == QEvent::Hide) {
             Forget(iconified_, window);
@@ -436,20 +455,25 @@ private:
     }
 
     // The active window went: the one on top of the rest takes over; the
-    // modal-first manager hands the keyboard to the owner of the window
-    // that went, raised alone.
+    // modal-first manager hands the keyboard to the window that had it
+    // last before (its modal window, as ever).
     void Hidden(QWindow* window) {
         Remove(window);
         if (window == under_)
             under_ = nullptr;
         if (QGuiApplication::focusWindow() != window)
             return;
-        if (QWindow* owner = OwnerOf(window); style == Style::FocusModal && owner && TakesActivation(owner)) {
-            Raise(owner, false);
-            if (RequestActivation(owner))
-                return;
-        }
+        if (style == Style::FocusModal)
+            for (auto it = focusOrder_.rbegin(); it != focusOrder_.rend(); ++it)
+                if (*it && *it != window && TakesActivation(*it) && RequestActivation(*it))
+                    return;
         ActivateTop();
+    }
+
+    // The windows in the order they had the keyboard, the last one last.
+    void NoteFocus(QWindow* window) {
+        Forget(focusOrder_, window);
+        focusOrder_.emplace_back(window);
     }
 
     void ActivateTop() {
@@ -465,8 +489,9 @@ private:
             nullptr, Qt::ActiveWindowFocusReason);
     }
 
-    std::vector<QPointer<QWindow>> stack_;     // the windows on screen, bottom first
-    std::vector<QPointer<QWindow>> iconified_; // minimised: unmapped until restored
+    std::vector<QPointer<QWindow>> stack_;      // the windows on screen, bottom first
+    std::vector<QPointer<QWindow>> iconified_;  // minimised: unmapped until restored
+    std::vector<QPointer<QWindow>> focusOrder_; // the windows that had the keyboard, the last one last
     std::vector<std::pair<QPointer<QWindow>, QPointer<QWindow>>> owners_; // window, owner
     QPointer<QWindow> under_;                                             // the window under the pointer
     bool movingPointer_ = false;
@@ -517,6 +542,12 @@ void ActivateForClick(QWindow* window, QPoint global) {
     Manager()->Raise(window);
     if (window != QGuiApplication::focusWindow())
         RequestActivation(window); // the platform hands it to a modal window that blocks this one
+    Flush();
+}
+
+void LeaveForAnotherProgram() {
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        nullptr, Qt::ActiveWindowFocusReason);
     Flush();
 }
 

@@ -35,11 +35,12 @@ namespace korvan::testing::windowsystem {
 // Installs the stand-in window manager (once per program).
 void Install();
 
-// Where the manager hands the keyboard when the user comes to a window that
-// a modal one blocks (a click on it, its restore): to that window, its
-// raises keeping the windows a window owns above it; or, as some managers
-// do, straight to the modal window, raised alone (above the windows it
-// owns), as every window raise is.
+// Where the manager hands the keyboard when the user comes to a window (a
+// click on it, its restore): to that window, its raises keeping the windows
+// a window owns above it; or, as managers that read the modal marks do, to
+// the deepest window it owns that is marked modal for its owner, raised
+// alone, as every window raise is, and when the window with the keyboard
+// goes, to the window that had it last before.
 enum class Style { FocusClicked, FocusModal };
 void SetStyle(Style style);
 // The style for as long as it lives; the usual one after.
@@ -66,6 +67,9 @@ void Activate(QWindow* window);
 // to focus); a window blocked by a modal one gives the activation to that
 // window.
 void ActivateForClick(QWindow* window, QPoint global);
+
+// The user goes to another program: no window of this one is active.
+void LeaveForAnotherProgram();
 
 // The minimise button of the window's frame; the windows it owns go with
 // it.
