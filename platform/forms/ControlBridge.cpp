@@ -582,20 +582,4 @@ void ControlWidget::showEvent(QShowEvent* event) {
     Guarded([&] { control->Perform(CM_SHOWINGCHANGED, 1); });
 }
 
-void ControlWidget::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (!control_)
-        return;
-    // A form's client area follows its window.
-    if (auto* form = dynamic_cast<TCustomForm*>(control_)) {
-        const TSize extra = form->FrameExtra();
-        const QSize client = size();
-        if (client != ToQRect(form->ClientRect()).size() && form->Visible())
-            Guarded([&] {
-                form->SetBounds(form->Left(), form->Top(), client.width() + extra.cx,
-                                client.height() + extra.cy);
-            });
-    }
-}
-
 } // namespace korvan::forms

@@ -14,7 +14,9 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -63,6 +65,18 @@ public:
     }
 
 protected:
+    // The window system moved or resized the window (the user dragged it,
+    // the manager placed, maximised or restored it): the form's bounds
+    // follow. The window system's echo of a place the form gave the window
+    // changes nothing.
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        FollowGeometry(*event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        FollowGeometry(*event);
+    }
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         if (form_)
@@ -71,8 +85,11 @@ protected:
     void changeEvent(QEvent* event) override {
         if (form_ && event->type() == QEvent::ActivationChange && isActiveWindow())
             Activated();
-        if (event->type() == QEvent::WindowStateChange && isMinimized())
-            minimised_ = true;
+        if (form_ && event->type() == QEvent::WindowStateChange) {
+            minimised_ = minimised_ || isMinimized();
+            TCustomForm* form = form_;
+            korvan::forms::Guarded([form] { form->FollowWindowState(); });
+        }
         QWidget::changeEvent(event);
     }
 
@@ -108,8 +125,15 @@ public:
         });
     }
 
-protected:
 private:
+    void FollowGeometry(const QEvent& event) {
+        // Only the window system's reports: the events Qt sends as the form
+        // places the window carry bounds the form has already.
+        if (!form_ || !event.spontaneous())
+            return;
+        TCustomForm* form = form_;
+        korvan::forms::Guarded([form] { form->FollowWindowGeometry(); });
+    }
     static bool IsInput(QEvent::Type type) {
         switch (type) {
         case QEvent::MouseButtonPress:
@@ -162,6 +186,31 @@ TSize FrameMetrics(TFormBorderStyle style) {
     default:
         return {6, 28};
     }
+}
+
+// A form's bounds are its outer frame. The frame's border and caption
+// belong to the window manager; the window holds the menu bar and the
+// client area. The two routines below are each other's inverse, so bounds
+// taken from the window give the window its own place back.
+
+// The window's place on the screen for a form's bounds.
+QRect WindowGeometryOf(int left, int top, int width, int height, TSize border) {
+    return korvan::forms::WidgetGeometry(std::int64_t(left) + border.cx / 2,
+                                         std::int64_t(top) + border.cy - border.cx / 2,
+                                         std::int64_t(width) - border.cx, std::int64_t(height) - border.cy);
+}
+
+// The form's bounds for the window's place on the screen.
+TRect BoundsOfWindow(const QRect& window, TSize border) {
+    return Bounds(window.x() - border.cx / 2, window.y() - (border.cy - border.cx / 2),
+                  window.width() + border.cx, window.height() + border.cy);
+}
+
+// Shown maximised or minimised, the window's place is the window manager's:
+// it gives the window its normal place back when it restores it.
+bool PlacedByManager(const QWidget& window) {
+    return window.isVisible() &&
+           (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 } // namespace
@@ -255,23 +304,33 @@ TRect TCustomForm::ClientRect() const {
 }
 
 void TCustomForm::UpdateWindowBounds() {
+    QWidget* window = frame_->window;
+    if (!window)
+        return;
+    const QRect geometry = WindowGeometryOf(Left(), Top(), Width(), Height(), FrameMetrics(borderStyle_));
+    if (!PlacedByManager(*window))
+        window->setGeometry(geometry);
+    if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
+        window->setFixedSize(geometry.size());
+    else
+        window->setMinimumSize(0, 0), window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TCustomForm::FollowWindowGeometry() {
     if (!frame_->window)
         return;
-    const TSize extra = FrameExtra();
-    const TSize border = FrameMetrics(borderStyle_);
-    int menuHeight = extra.cy - border.cy;
-    const TRect client = ClientRect();
-    // The frame's border and caption belong to the window manager; the
-    // window holds the menu bar and the client area.
-    const QRect geometry = korvan::forms::WidgetGeometry(
-        std::int64_t(Left()) + border.cx / 2, std::int64_t(Top()) + border.cy - border.cx / 2, client.Width(),
-        std::int64_t(client.Height()) + menuHeight);
-    frame_->window->setGeometry(geometry);
-    if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
-        frame_->window->setFixedSize(geometry.size());
+    const TRect bounds = BoundsOfWindow(frame_->window->geometry(), FrameMetrics(borderStyle_));
+    SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+}
+
+void TCustomForm::FollowWindowState() {
+    const Qt::WindowStates state = frame_->window->windowState();
+    if (state & Qt::WindowMinimized)
+        windowState_ = wsMinimized;
+    else if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        windowState_ = wsMaximized;
     else
-        frame_->window->setMinimumSize(0, 0),
-            frame_->window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        windowState_ = wsNormal;
 }
 
 bool TCustomForm::Secondary() const {

@@ -158,6 +158,10 @@ private:
     friend class korvan_FormWindow;
     void CloseModal();
     void WindowCloseRequest();
+    // The window system moved, resized, maximised, minimised or restored
+    // the window: the form's bounds and state become the window's.
+    void FollowWindowGeometry();
+    void FollowWindowState();
     // The top-level window.
     struct Frame;
     std::unique_ptr<Frame> frame_;

@@ -574,6 +574,25 @@ void ClickFrame(QWindow* window) {
     Flush();
 }
 
+void Configure(QWindow* window, QRect geometry) {
+    // The platform window takes the place as the manager's and reports it to
+    // the application as the window system's change, on the next flush.
+    if (window)
+        window->setGeometry(geometry);
+    Flush();
+}
+
+void Maximize(QWindow* window, bool maximised) {
+    if (!window)
+        return;
+    // The platform window does what a manager does with the state: it covers
+    // the work area or goes back to the place it had, then reports the new
+    // geometry and the new state to the application.
+    const Qt::WindowStates states = window->windowStates();
+    window->setWindowStates(maximised ? states | Qt::WindowMaximized : states & ~Qt::WindowMaximized);
+    Flush();
+}
+
 void SetStyle(Style manager) {
     style = manager;
 }

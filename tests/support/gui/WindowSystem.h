@@ -16,6 +16,9 @@
 // application's raise requests are honoured. Minimising unmaps a window,
 // with the windows it owns, and marks it minimised; it is mapped again (on
 // top) when the application asks for another state, or from the task bar.
+// The manager also moves and resizes windows (a drag of the title bar or a
+// border, a size it grants on request) and maximises and restores them,
+// and the application hears of each as it does on a desktop: afterwards.
 // A press, a key and the keyboard handed to a window reach the
 // application's native event filters as X11 events first, as they do on a
 // desktop, before Qt reads them (Qt drops a press or key on a blocked
@@ -23,6 +26,7 @@
 
 #include <QEvent>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -80,6 +84,15 @@ void Restore(QWindow* window);
 // A click on the window's title bar (outside its client area): the pointer
 // moves there, and the manager raises and activates as for a click.
 void ClickFrame(QWindow* window);
+// The manager puts the window's client area at `geometry` on the screen:
+// a drag of its title bar moves it, a drag of a border or corner resizes it
+// (one call per step of the drag), and a size the application or a tool
+// asked for is granted this way too.
+void Configure(QWindow* window, QRect geometry);
+// The maximise button of the window's frame: the window covers the work
+// area, marked maximised; pressed again, the window gets back the place and
+// size it had before.
+void Maximize(QWindow* window, bool maximised);
 // Whether the window is on screen: shown and not minimised.
 bool Mapped(QWindow* window);
 // The windows on screen, bottom first.

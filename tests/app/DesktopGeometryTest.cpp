@@ -1,0 +1,124 @@
+// The main window on a desktop, under two real window managers, with the
+// user's mouse put into the server: moved by its title bar, the window
+// stays where the user put it through every size change that follows (a
+// size asked of the manager, a drag of its corner, a maximise and a restore
+// asked of the manager as a task bar does). Maximised, it covers the work
+// area and the server marks it so; restored, it has its place and its size
+// back, unmarked.
+
+#include "tests/app/EditorOnDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+using namespace korvan::test;
+
+namespace {
+
+constexpr int TitleBarY = -10;           // above the client area: the frame's title
+constexpr int MoveX = -120, MoveY = -80; // the title bar drag, away from the screen's edges
+constexpr int GrowX = 40, GrowY = 30;    // the corner drag
+constexpr int Steps = 5;                 // pointer moves in a drag, as a hand makes them
+
+std::string Text(const Geometry& g) {
+    return std::to_string(g.width) + "x" + std::to_string(g.height) + "+" + std::to_string(g.x) + "+" +
+           std::to_string(g.y);
+}
+
+bool SamePlace(const Geometry& a, const Geometry& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+class DesktopGeometryTest : public EditorOnDesktop {
+protected:
+    Geometry Now() const { return desktop->Place(main.id); }
+    Geometry Frame() const { return desktop->Place(desktop->FrameOf(main.id)); }
+
+    // A press of the first button at a screen point, the pointer carried to
+    // another in steps, and the release there.
+    void Drag(int fromX, int fromY, int toX, int toY) const {
+        desktop->Xdo({"mousemove", std::to_string(fromX), std::to_string(fromY), "mousedown", "1"});
+        for (int step = 1; step <= Steps; ++step)
+            desktop->Xdo({"mousemove", std::to_string(fromX + (toX - fromX) * step / Steps),
+                          std::to_string(fromY + (toY - fromY) * step / Steps)});
+        desktop->Xdo({"mouseup", "1"});
+    }
+    // A maximise or a restore asked of the manager, as a task bar asks for
+    // it (jwm missed a double click on the title bar now and then).
+    void Maximise(bool on) const {
+        desktop->Run({"/usr/bin/wmctrl", "-i", "-r", std::to_string(main.id), "-b",
+                      std::string(on ? "add" : "remove") + ",maximized_vert,maximized_horz"});
+    }
+    bool Marked() const {
+        const std::string state = desktop->Property(main.id, "_NET_WM_STATE");
+        return state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos &&
+               state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos;
+    }
+    bool Unmarked() const {
+        return desktop->Property(main.id, "_NET_WM_STATE").find("MAXIMIZED") == std::string::npos;
+    }
+    // The part of the screen the manager leaves to windows (its panels are
+    // outside).
+    Geometry WorkArea() const {
+        Geometry area;
+        const std::string text = desktop->Run({"/usr/bin/xprop", "-root", "_NET_WORKAREA"});
+        const auto at = text.find(" = ");
+        if (at != std::string::npos)
+            std::sscanf(text.c_str() + at + 3, "%d, %d, %d, %d", &area.x, &area.y, &area.width, &area.height);
+        return area;
+    }
+    // The window is at `where`, and stays there: the program does not put
+    // it back anywhere.
+    void ExpectAt(const Geometry& where, const char* after) {
+        EXPECT_TRUE(Settles([&] { return SamePlace(Now(), where); }))
+            << "after " << after << " the window is at " << Text(Now()) << ", not at " << Text(where);
+    }
+};
+
+TEST_P(DesktopGeometryTest, AMovedMainWindowKeepsItsPlaceThroughResizesMaximiseAndRestore) {
+    // The title bar dragged: the window goes where the pointer took it.
+    Drag(main.x + main.width / 2, main.y + TitleBarY, main.x + main.width / 2 + MoveX,
+         main.y + TitleBarY + MoveY);
+    Geometry place = main;
+    place.x += MoveX;
+    place.y += MoveY;
+    ExpectAt(place, "the title bar drag");
+
+    // A size asked of the manager, as a tool (or the end of a corner drag
+    // under some managers) asks for it.
+    place.width -= 100;
+    place.height -= 80;
+    desktop->Xdo(
+        {"windowsize", std::to_string(main.id), std::to_string(place.width), std::to_string(place.height)});
+    ExpectAt(place, "the size request");
+
+    // The frame's bottom right corner dragged out.
+    const Geometry frame = Frame();
+    const int cornerX = frame.x + frame.width - 2, cornerY = frame.y + frame.height - 2;
+    Drag(cornerX, cornerY, cornerX + GrowX, cornerY + GrowY);
+    place.width += GrowX;
+    place.height += GrowY;
+    ExpectAt(place, "the corner drag");
+    if (HasFailure())
+        return;
+
+    // Maximised: the frame covers the work area, and the window is marked.
+    Maximise(true);
+    const Geometry area = WorkArea();
+    EXPECT_TRUE(Settles([&] { return Marked() && SamePlace(Frame(), area); }))
+        << "maximised, the frame is at " << Text(Frame()) << " of the work area " << Text(area) << ", marked "
+        << desktop->Property(main.id, "_NET_WM_STATE");
+
+    // Restored: the place and size it had, unmarked.
+    Maximise(false);
+    EXPECT_TRUE(Settles([&] { return Unmarked() && SamePlace(Now(), place); }))
+        << "restored, the window is at " << Text(Now()) << ", not at " << Text(place) << ", marked "
+        << desktop->Property(main.id, "_NET_WM_STATE");
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, DesktopGeometryTest, ::testing::Values("jwm", "openbox"),
+                         [](const auto& manager) { return std::string(manager.param); });
+
+} // namespace
