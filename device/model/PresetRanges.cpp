@@ -43,7 +43,9 @@ public:
         fields_.push_back({offset, Kind::Word, min, max});
     }
     void Byte(std::size_t offset, std::uint8_t max) { fields_.push_back({offset, Kind::Byte, 0, max}); }
-    void Mask(std::size_t offset, std::uint16_t bits) { fields_.push_back({offset, Kind::WordMask, 0, bits}); }
+    void Mask(std::size_t offset, std::uint16_t bits) {
+        fields_.push_back({offset, Kind::WordMask, 0, bits});
+    }
 
     void PeqBands(int ch) {
         for (int b = 0; b < PeqBandCount(ch); ++b) {
@@ -142,7 +144,8 @@ std::span<const FieldRange> PresetFieldRanges() {
     return table;
 }
 
-std::optional<std::size_t> FirstFieldOutOfRange(const PresetImage& image, std::size_t first, std::size_t end) {
+std::optional<std::size_t> FirstFieldOutOfRange(const PresetImage& image, std::size_t first,
+                                                std::size_t end) {
     for (const FieldRange& f : PresetFieldRanges()) {
         if (f.offset < first || f.offset + f.Size() > end)
             continue;
