@@ -8,6 +8,7 @@
 #include "device/model/LUnitControl.h"
 #include "device/protocol/CommandCodes.h"
 #include "device/protocol/ValueScales.h"
+#include "platform/forms/VirtualKeys.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/ui/main/editors/EditorsSupport.h"
 #include "ui/curves/PeqBandGrid.h"
@@ -34,8 +35,8 @@ protected:
             image[at] = std::uint8_t(word & 0xFF);
             image[at + 1] = std::uint8_t(word >> 8);
         };
-        put(sim_image::PeqBand(InA, 0) + 2, 65000); // frequency index
-        put(sim_image::PeqBand(InA, 1), 9999);      // EQ gain
+        put(sim_image::PeqBand(InA, 0) + 2, 65000);  // frequency index
+        put(sim_image::PeqBand(InA, 1), 9999);       // EQ gain
         image[sim_image::PeqBand(InA, 1) + 4] = 150; // Q index
         put(sim_image::Gain(Out1), 999);
         put(sim_image::Comp(Out1), 200); // ratio index
@@ -76,20 +77,26 @@ TEST_F(UnitValuesOutOfRangeTest, FieldsCurvesAndWhatTheySendAgreeAtTheRangesEnds
     const auto& total = Section(InA, Plot::TotalSection).Response;
     EXPECT_TRUE(std::all_of(total.begin(), total.end(), [](auto v) { return std::isfinite(double(v)); }));
     EXPECT_TRUE(Shows("fftDrawInA", Plot::TotalSection));
-    EXPECT_FALSE(korvan::testing::SavePng(korvan::testing::Grab(fmMain), "unit-values-at-range-ends").empty());
+    EXPECT_FALSE(
+        korvan::testing::SavePng(korvan::testing::Grab(fmMain), "unit-values-at-range-ends").empty());
 
     EXPECT_EQ(Text("cvdGainOut1"), "+12.0dB");
     EXPECT_EQ(Text("cvdCompRatioOut1"), "Limit");
 
-    // Into the frequency field of band 1 and out again: whatever goes to
-    // the unit is the value shown.
+    // Into the frequency field of band 1 and out again, then Return in it,
+    // which applies what it shows: whatever goes to the unit is the value
+    // shown.
     input.Click(grid->FrequencyEdit(0));
+    input.Click(grid->GainEdit(0));
+    input.Click(grid->FrequencyEdit(0));
+    input.Key(grid->FrequencyEdit(0), VK_RETURN);
     input.Click(grid->GainEdit(0));
     ProcessEvents();
     AdvanceTimers(1);
     ASSERT_TRUE(pump.RunUntil([&] { return LinkIdle(); }));
     for (int sent : PeqFrequenciesSent())
         EXPECT_EQ(sent, 300);
+    EXPECT_FALSE(fmInformation->Visible());
     EXPECT_EQ(Model().GetPeqBand(InA, 0).freq, 300);
     EXPECT_EQ(grid->FrequencyEdit(0)->Text(), "20.16KHz");
 }
