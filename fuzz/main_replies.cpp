@@ -240,12 +240,20 @@ void WriteDownloadFile() {
     LUnitControl model(host);
     for (int slot = 1; slot <= korvan::kPresetSlots; slot += 3) {
         // Read in page by page as an upload does: the record takes its
-        // slot, its first image byte marks it used.
+        // slot, its first image byte marks it used. The presets are the
+        // default one, named after their slot, so that the file passes the
+        // range check and the download runs.
+        PresetImage image = DefaultPresetImage();
+        image.SetU8(0, korvan::kUsedSlotMark);
+        image.SetU8(korvan::layout::kPresetName, std::uint8_t('A' + slot));
         for (int page = 0; page <= korvan::kLastPage; ++page) {
-            std::vector<std::uint8_t> payload(korvan::kPageSize + 1, std::uint8_t(slot + page));
+            std::vector<std::uint8_t> payload(korvan::kPageSize + 1, 0);
             payload[0] = std::uint8_t(page);
-            if (page == 0)
-                payload[1] = korvan::kUsedSlotMark;
+            for (std::size_t i = 0; i < korvan::kPageSize; ++i) {
+                const std::size_t at = std::size_t(page) * korvan::kPageSize + i;
+                if (at < image.bytes.size())
+                    payload[i + 1] = image.bytes[at];
+            }
             model.ReceivePresetBlock(slot, payload);
         }
         model.MarkPresetUsed(slot - 1);

@@ -1,8 +1,10 @@
 // A ".prs" preset file: checked, and when it passes, loaded into the model
-// and sent as the file open does.
+// and sent as the file open does. Any body, damaged or not, also goes
+// through the range clamp that values read from a unit take.
 
 #include "device/model/LUnitControl.h"
 #include "device/model/PresetFiles.h"
+#include "device/model/PresetRanges.h"
 #include "device/protocol/LCmd.h"
 
 #include "fuzz/FuzzTarget.h"
@@ -29,9 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto body = korvan::PresetFileBody({data, size});
     if (!body)
         return 0;
+    const bool inRange = korvan::PresetBodyInRange(*body);
+    PresetImage clamped = DefaultPresetImage();
+    std::copy(body->begin(), body->end(), clamped.bytes.begin() + korvan::kPresetBodyFirst);
+    const PresetImage read = clamped;
+    korvan::ClampToRanges(clamped);
+    FuzzCheck(!korvan::FirstFieldOutOfRange(clamped));
+    FuzzCheck((clamped == read) == inRange);
+    if (!inRange)
+        return 0;
     CountingHost host;
     LUnitControl model(host);
     model.LoadPresetAndSend(*body);
+    FuzzCheck(!korvan::FirstFieldOutOfRange(model.GetImage()));
     // What was loaded writes back as the same bytes.
     const std::string text = model.PresetToText();
     FuzzCheck(text.size() + 2 == size &&

@@ -1,7 +1,9 @@
 // A ".unt" unit file: checked and split; what passes writes back as the
-// same bytes and gives every download page.
+// same bytes and gives every download page, and the range check of the
+// download sees every used record.
 
 #include "device/model/PresetFiles.h"
+#include "device/model/PresetRanges.h"
 #include "fuzz/FuzzTarget.h"
 
 #include <algorithm>
@@ -23,5 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int page = 0; page < korvan::kPageCount; ++page)
             (void)unit->DownloadPage(r, page);
     FuzzCheck(unit->UsedCount() <= korvan::kPresetSlots);
+    bool recordsInRange = true;
+    for (int r = 0; r < korvan::kPresetSlots; ++r)
+        recordsInRange &= !unit->IsUsed(r) || !korvan::FirstFieldOutOfRange(unit->RecordImage(r));
+    FuzzCheck(recordsInRange == unit->UsedRecordsInRange());
     return 0;
 }

@@ -112,6 +112,8 @@ public:
     // The preset name := name (bytes of the system's 8-bit code page, as
     // text::ToAnsiField gives them), cut or padded with blanks to 14 bytes.
     void SetCurrentName(std::string_view name);
+    // After page 28 the image takes the state, each value held inside its
+    // range.
     korvan::PageResult ReceiveStateBlock(std::span<const std::uint8_t> payload);
     korvan::PageResult ReceivePresetBlock(int slot, std::span<const std::uint8_t> payload);
     void SetDeviceInfo(std::span<const std::uint8_t> payload);
@@ -124,12 +126,15 @@ public:
     // Writes the 1434 body bytes of a ".prs" file into the image and sends
     // every parameter they carry, queued, whatever the update guard.
     void LoadPresetAndSend(std::span<const std::uint8_t> body);
-    // Checks and loads a ".prs" file; a bad file shows "SID_INFO_ERROR_FILE"
-    // and changes nothing.
+    // Checks and loads a ".prs" file; a bad file (wrong size or identity, or
+    // a value outside its range) shows "SID_INFO_ERROR_FILE" and changes
+    // and sends nothing.
     bool OpenPresetFile(const std::string& path);
     // Asks for a name and writes the ".prs" file; false when cancelled or failed.
     bool SavePresetFile();
-    // Reads and checks a ".unt" file; a bad file shows "SID_INFO_ERROR_DOWNLAOD".
+    // Reads and checks a ".unt" file; a bad file (see ParseUnitFile, or a
+    // used record with a value outside its range) shows
+    // "SID_INFO_ERROR_DOWNLAOD".
     std::optional<korvan::UnitFile> ReadUnitFile(const std::string& path);
     // Asks for a name and writes the ".unt" file of the stored presets.
     bool SaveUnitFile();

@@ -1,5 +1,7 @@
 #include "device/model/PresetFiles.h"
 
+#include "device/model/PresetRanges.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -35,6 +37,14 @@ std::optional<std::span<const std::uint8_t>> PresetFileBody(std::span<const std:
     return file.subspan(kFileIdentity.size(), kPresetBodySize);
 }
 
+bool PresetBodyInRange(std::span<const std::uint8_t> body) {
+    if (body.size() != kPresetBodySize)
+        return false;
+    PresetImage image;
+    std::copy(body.begin(), body.end(), image.bytes.begin() + kPresetBodyFirst);
+    return !FirstFieldOutOfRange(image, kPresetBodyFirst, kPresetBodyFirst + kPresetBodySize);
+}
+
 int UnitFile::UsedCount() const {
     int count = 0;
     for (int r = 0; r < kPresetSlots; ++r)
@@ -42,16 +52,30 @@ int UnitFile::UsedCount() const {
     return count;
 }
 
-PageData UnitFile::DownloadPage(int r, int page) const {
+PresetImage UnitFile::RecordImage(int r) const {
     const UnitRecord& record = records.at(static_cast<std::size_t>(r));
+    // Image byte n sits at record byte n + 1.
+    PresetImage image;
+    std::copy(record.begin() + 1, record.end(), image.bytes.begin());
+    return image;
+}
+
+PageData UnitFile::DownloadPage(int r, int page) const {
+    const PresetImage image = RecordImage(r);
     PageData data{};
     for (std::size_t i = 0; i < kPageSize; ++i) {
-        // Image byte n sits at record byte n + 1.
-        const std::size_t at = static_cast<std::size_t>(page) * kPageSize + i + 1;
-        if (at < record.size())
-            data[i] = record[at];
+        const std::size_t at = static_cast<std::size_t>(page) * kPageSize + i;
+        if (at < image.bytes.size())
+            data[i] = image.bytes[at];
     }
     return data;
+}
+
+bool UnitFile::UsedRecordsInRange() const {
+    for (int r = 0; r < kPresetSlots; ++r)
+        if (IsUsed(r) && FirstFieldOutOfRange(RecordImage(r)))
+            return false;
+    return true;
 }
 
 std::optional<UnitFile> ParseUnitFile(std::span<const std::uint8_t> file) {

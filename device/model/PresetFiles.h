@@ -55,6 +55,8 @@ std::string PresetFileText(const PresetImage& image);
 // The 1434 body bytes of a ".prs" file, or nullopt when the file has another
 // size or identity. The closing two bytes are not examined.
 std::optional<std::span<const std::uint8_t>> PresetFileBody(std::span<const std::uint8_t> file);
+// True when every field the 1434 body bytes carry lies inside its range.
+bool PresetBodyInRange(std::span<const std::uint8_t> body);
 
 struct UnitFile {
     DeviceInfo deviceInfo{};
@@ -63,10 +65,15 @@ struct UnitFile {
     // Record r (0..19) holds a preset exactly when its byte 1 is 0xFF.
     bool IsUsed(int r) const { return records.at(static_cast<std::size_t>(r))[1] == kUsedSlotMark; }
     int UsedCount() const;
-    // Page (0..28) of record r as the download sends it: image bytes
-    // 50 page .. 50 page + 49. The record ends with image byte 1444, so the
-    // bytes after it are sent as 0.
+    // The image record r gives the unit: image bytes 0..1444 from the
+    // record; the record ends there, so the bytes after it are 0.
+    PresetImage RecordImage(int r) const;
+    // Page (0..28) of record r as the download sends it: bytes
+    // 50 page .. 50 page + 49 of RecordImage (0 past the image's end).
     PageData DownloadPage(int r, int page) const;
+    // True when every field of every used record's image lies inside its
+    // range, so that a download sends the unit nothing it cannot hold.
+    bool UsedRecordsInRange() const;
 };
 
 // Checks and splits a ".unt" file: long enough for all 20 records, the

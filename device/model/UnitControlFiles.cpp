@@ -80,7 +80,9 @@ void LUnitControl::LoadPresetAndSend(std::span<const std::uint8_t> body) {
 bool LUnitControl::OpenPresetFile(const std::string& path) {
     const auto file = korvan::sys::ReadFileBytes(path, korvan::kPresetFileSize + 1);
     const auto body = file ? korvan::PresetFileBody(*file) : std::nullopt;
-    if (!body) {
+    // A damaged file is refused as a whole: none of its values reaches the
+    // unit, not even the ones in range.
+    if (!body || !korvan::PresetBodyInRange(*body)) {
         host_.ShowInformation("SID_INFO_ERROR_FILE");
         return false;
     }
@@ -108,6 +110,8 @@ bool LUnitControl::SavePresetFile() {
 std::optional<korvan::UnitFile> LUnitControl::ReadUnitFile(const std::string& path) {
     const auto file = korvan::sys::ReadFileBytes(path, korvan::kUnitFileSize);
     auto unit = file ? korvan::ParseUnitFile(*file) : std::nullopt;
+    if (unit && !unit->UsedRecordsInRange())
+        unit.reset();
     if (!unit)
         host_.ShowInformation("SID_INFO_ERROR_DOWNLAOD");
     return unit;

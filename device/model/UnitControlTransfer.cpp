@@ -2,6 +2,7 @@
 // channel copy inside the model.
 
 #include "device/model/LUnitControl.h"
+#include "device/model/PresetRanges.h"
 #include "platform/text/AnsiText.h"
 
 #include <algorithm>
@@ -71,6 +72,10 @@ PageResult LUnitControl::ReceiveStateBlock(std::span<const std::uint8_t> payload
     if (result == PageResult::Completed) {
         // The head (bytes 0 and 1) is the unit's own; the rest is the state.
         std::copy(PageBuffer.begin() + 2, PageBuffer.begin() + kImageSize, Image.bytes.begin() + 2);
+        // A value the unit holds outside its range (written by another tool,
+        // or damaged) is kept at the range's nearest end, so that every
+        // field, curve and file shows and sends the same value.
+        korvan::ClampToRanges(Image);
     }
     return result;
 }

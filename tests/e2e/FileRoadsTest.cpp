@@ -4,6 +4,7 @@
 
 #include "device/model/PresetFiles.h"
 #include "tests/e2e/UserRoadsFixture.h"
+#include "tests/support/PatternImages.h"
 #include "tests/support/ScratchFolder.h"
 #include "ui/main/form/PageNames.h"
 
@@ -16,12 +17,9 @@ using namespace korvan::test;
 namespace {
 
 // A stored preset (its first byte marks the slot used) whose other bytes
-// tell its slot and place, named `name`.
+// tell its slot and place, each value inside its range, named `name`.
 Bytes SlotImage(int slot, const std::string& name) {
-    Bytes image(sim_image::Size);
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = std::uint8_t(i * 7 + std::size_t(slot) * 31 + 1);
-    image[0] = 0xFF;
+    Bytes image = StoredPatternImage(slot);
     std::copy(name.begin(), name.end(), image.begin() + sim_image::PresetName);
     return image;
 }

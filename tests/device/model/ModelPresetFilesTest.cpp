@@ -3,6 +3,7 @@
 #include "platform/text/AnsiText.h"
 #include "tests/support/FakeUnitHost.h"
 #include "tests/support/FifoWait.h"
+#include "tests/support/PatternImages.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,19 @@ protected:
         PresetImage image = source.GetImage();
         image.SetU16(korvan::layout::PolarityOffset(1), 0x0100); // non-zero, low byte 0
         return image;
+    }
+
+    // A stored preset read from the unit page by page, as an upload does.
+    void ReceiveStoredPreset(int slot, Bytes image) {
+        image.resize(29 * 50);
+        for (int p = 0; p < 29; ++p) {
+            Bytes page{static_cast<std::uint8_t>(p)};
+            page.insert(page.end(), image.begin() + p * 50, image.begin() + p * 50 + 50);
+            model.ReceivePresetBlock(slot, page);
+        }
+    }
+    void WriteFile(const std::string& name, const Bytes& bytes) {
+        ASSERT_TRUE(korvan::sys::WriteFileReplacing(Path(name), bytes));
     }
 
     korvan::testing::ScratchFolder scratch_{"model-files"};
@@ -131,6 +145,182 @@ TEST_F(ModelPresetFiles, RejectedPresetFilesChangeAndSendNothing) {
     EXPECT_TRUE(host.sent.empty());
 }
 
+// Damaged values of a preset file, each alone in an otherwise good file,
+// with image offsets written out; and values at the ends of their ranges.
+struct FieldValue {
+    const char* what;
+    std::size_t offset;
+    bool word;
+    std::uint16_t value;
+};
+
+void Put(Bytes& bytes, std::size_t at, const FieldValue& f) {
+    bytes.at(at) = static_cast<std::uint8_t>(f.value & 0xFF);
+    if (f.word)
+        bytes.at(at + 1) = static_cast<std::uint8_t>(f.value >> 8);
+}
+
+const FieldValue kDamaged[] = {
+    {"InA delay", 152, true, 65535},
+    {"Out1 gain", 672, true, 999},
+    {"Out1 compressor ratio", 654, true, 40},
+    {"InA PEQ band 0 gain", 94, true, 300},
+    {"InA PEQ band 0 frequency", 96, true, 400},
+    {"Out8 PEQ band 8 Q", 1380, false, 150},
+    {"Out8 PEQ band 8 type", 1381, false, 12},
+    {"InA gate release below 10 ms", 26, true, 8},
+    {"InD gate hold", 448, true, 999},
+    {"InD graphic EQ band 30", 512, true, 241},
+    {"InA low-pass frequency", 144, true, 301},
+    {"Out3 high-pass type", 806, false, 21},
+    {"Out1 mix of InA", 586, true, 281},
+    {"Out1 source mask, a fifth input", 584, true, 0x0011},
+    {"Out1 limiter threshold", 670, true, 221},
+    {"Out8 compressor knee", 1388, true, 13},
+    {"InA link mask, a fifth input", 154, true, 0x0011},
+    {"input mute mask", 1408, true, 0x0010},
+    {"InA band-bypass mask, a ninth band", 1412, true, 0x0100},
+};
+
+const FieldValue kAtTheEnds[] = {
+    {"InA delay", 152, true, 65280},
+    {"Out1 gain", 672, true, 400},
+    {"Out1 compressor ratio", 654, true, 15},
+    {"InA PEQ band 0 gain", 94, true, 240},
+    {"InA PEQ band 0 frequency", 96, true, 300},
+    {"Out8 PEQ band 8 Q", 1380, false, 100},
+    {"Out8 PEQ band 8 type", 1381, false, 8},
+    {"InA gate release", 26, true, 9},
+    {"InB gate release", 166, true, 2999},
+    {"InA low-pass frequency", 144, true, 0},
+    {"Out3 high-pass type", 806, false, 20},
+    {"Out1 source mask", 584, true, 0x000F},
+    {"Out8 link mask", 1406, true, 0x00FF},
+    {"Out8 band-bypass mask", 1434, true, 0x01FF},
+    {"InA polarity", 150, true, 0xFFFF},
+    {"InA name", 16, true, 0xFFFF},
+};
+
+TEST_F(ModelPresetFiles, APresetFileWithAValueOutsideItsRangeIsRefusedWholeAndSendsNothing) {
+    const Bytes good = ToBytes(model.PresetToText() + "\r\n");
+    const PresetImage before = model.GetImage();
+    for (const FieldValue& f : kDamaged) {
+        SCOPED_TRACE(f.what);
+        Bytes damaged = good;
+        Put(damaged, 16 + f.offset - 2, f);
+        WriteFile("damaged.prs", damaged);
+        host.Clear();
+        EXPECT_FALSE(model.OpenPresetFile(Path("damaged.prs")));
+        EXPECT_EQ(host.information, std::vector<std::string>{"SID_INFO_ERROR_FILE"});
+        EXPECT_TRUE(host.sent.empty());
+        EXPECT_EQ(model.GetImage(), before);
+    }
+
+    // Every value at an end of its range, all in one file, loads and goes
+    // to the unit as it stands.
+    Bytes ends = good;
+    for (const FieldValue& f : kAtTheEnds)
+        Put(ends, 16 + f.offset - 2, f);
+    WriteFile("ends.prs", ends);
+    host.Clear();
+    ASSERT_TRUE(model.OpenPresetFile(Path("ends.prs")));
+    EXPECT_TRUE(host.information.empty());
+    EXPECT_EQ(host.sent.size(), 385u);
+    for (const FieldValue& f : kAtTheEnds)
+        EXPECT_EQ(f.word ? model.GetImage().U16(f.offset) : model.GetImage().U8(f.offset), f.value) << f.what;
+}
+
+// What the editor itself writes opens again: the built-in default, a preset
+// edited to the ends of its ranges, and the state of a unit that held
+// values outside them (the model holds those at the ends).
+TEST_F(ModelPresetFiles, PresetFilesTheEditorWritesOpenAgain) {
+    auto saveAndOpen = [&](LUnitControl& source, const std::string& name) {
+        host.saveFileName = Path(name);
+        ASSERT_TRUE(source.SavePresetFile());
+        host.Clear();
+        EXPECT_TRUE(model.OpenPresetFile(Path(name))) << name;
+        EXPECT_TRUE(host.information.empty()) << name;
+        EXPECT_TRUE(std::equal(source.GetImage().bytes.begin() + 2, source.GetImage().bytes.begin() + 1436,
+                               model.GetImage().bytes.begin() + 2))
+            << name;
+    };
+    LUnitControl fresh(host);
+    saveAndOpen(fresh, "default.prs");
+
+    LUnitControl edited(host);
+    edited.SetDelay(0, 65280);
+    edited.SetGain(4, 400);
+    edited.SetComp(4, {.ratio = 15, .attack = 998, .release = 2999, .knee = 12, .threshold = 220});
+    edited.SetLimit(11, {.attack = 0, .release = 9, .knee = 0, .threshold = 0});
+    edited.SetGate(3, {.attack = 998, .release = 9, .hold = 998, .threshold = 180});
+    edited.SetPeq(11, 8, PeqBand{240, 300, 100, 8}, 1);
+    edited.SetHighPass(5, {.hpFreq = 300, .lpFreq = 0, .hpType = 20, .lpType = 0});
+    edited.SetMix(11, 3, 280);
+    for (int in = 0; in < 4; ++in)
+        edited.SetMatrix(11, in, 1);
+    saveAndOpen(edited, "ends.prs");
+
+    LUnitControl read(host);
+    Bytes state(DefaultPresetImage().bytes.begin(), DefaultPresetImage().bytes.end());
+    state.resize(29 * 50);
+    for (const FieldValue& f : kDamaged)
+        Put(state, f.offset, f);
+    for (int p = 0; p < 29; ++p) {
+        Bytes page{static_cast<std::uint8_t>(p)};
+        page.insert(page.end(), state.begin() + p * 50, state.begin() + p * 50 + 50);
+        read.ReceiveStateBlock(page);
+    }
+    saveAndOpen(read, "read.prs");
+    EXPECT_EQ(model.GetDelay(0), 65280);
+    EXPECT_EQ(model.GetGain(4), 400);
+}
+
+TEST_F(ModelPresetFiles, AUnitFileWithAUsedRecordOutsideItsRangesIsRefused) {
+    // Slots 3 and 20 read from a unit, and saved as a unit file.
+    std::vector<std::uint8_t> flags(20, 0);
+    flags[2] = flags[19] = 0xFF;
+    model.SetPresetFlags(flags);
+    ReceiveStoredPreset(3, korvan::test::StoredPatternImage(3));
+    Bytes last(DefaultPresetImage().bytes.begin(), DefaultPresetImage().bytes.end());
+    last[0] = 0xFF;
+    ReceiveStoredPreset(20, last);
+    host.saveFileName = Path("read.unt");
+    ASSERT_TRUE(model.SaveUnitFile());
+    const Bytes good = *korvan::sys::ReadFileBytes(Path("read.unt"), 40000);
+    ASSERT_TRUE(model.ReadUnitFile(Path("read.unt")));
+    EXPECT_TRUE(host.information.empty());
+
+    // Record r's byte n + 1 is image byte n.
+    auto record = [](int slot) { return 34 + 1448 * static_cast<std::size_t>(slot - 1) + 1; };
+    const struct Case {
+        int slot;
+        FieldValue field;
+        bool refused;
+    } cases[] = {
+        {3, {"PEQ frequency", 96, true, 65000}, true},
+        {3, {"PEQ gain", 100, true, 9999}, true},
+        {3, {"compressor ratio", 654, true, 200}, true},
+        {20, {"work mode", 1436, true, 4}, true},
+        {20, {"sine frequency index", 1438, true, 31}, true},
+        {20, {"delay unit", 1440, true, 3}, true},
+        {20, {"input PEQ bypass mask", 1442, true, 0x0010}, true},
+        // The record ends with the low byte of the output PEQ bypass mask.
+        {20, {"output PEQ bypass mask", 1444, false, 0xFF}, false},
+        // An empty record (0x64 filler throughout) is not a preset.
+        {5, {"PEQ frequency", 96, true, 65000}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.what + std::string(" in slot ") + std::to_string(c.slot));
+        Bytes file = good;
+        Put(file, record(c.slot) + c.field.offset, c.field);
+        WriteFile("damaged.unt", file);
+        host.Clear();
+        EXPECT_EQ(model.ReadUnitFile(Path("damaged.unt")).has_value(), !c.refused);
+        EXPECT_EQ(host.information, c.refused ? std::vector<std::string>{"SID_INFO_ERROR_DOWNLAOD"}
+                                              : std::vector<std::string>{});
+    }
+}
+
 TEST_F(ModelPresetFiles, LoadSendsEveryParameterInImageOrder) {
     host.unitId = 9;
     host.updating = true; // the load does not consult the guard
@@ -216,16 +406,8 @@ TEST_F(ModelPresetFiles, UnitFileHoldsUsedSlotsAndReadsBack) {
     flags[2] = flags[16] = 0xFF; // slots 3 and 17
     model.SetPresetFlags(flags);
     model.SetDeviceInfo(std::vector<std::uint8_t>(18, 0x5A));
-    for (int slot : {3, 17}) {
-        for (int p = 0; p < 29; ++p) {
-            std::vector<std::uint8_t> page{static_cast<std::uint8_t>(p)};
-            for (int i = 0; i < 50; ++i)
-                page.push_back(static_cast<std::uint8_t>(p * 50 + i + slot));
-            if (p == 0)
-                page[1] = 0xFF; // image byte 0 of a stored preset
-            model.ReceivePresetBlock(slot, page);
-        }
-    }
+    for (int slot : {3, 17})
+        ReceiveStoredPreset(slot, korvan::test::StoredPatternImage(slot));
     host.saveFileName = Path("all.UNT");
     ASSERT_TRUE(model.SaveUnitFile());
     EXPECT_EQ(host.saveDialogs, std::vector{korvan::PresetFileKind::Unit});
@@ -234,7 +416,7 @@ TEST_F(ModelPresetFiles, UnitFileHoldsUsedSlotsAndReadsBack) {
     ASSERT_EQ(file->size(), 28994u);
     EXPECT_EQ((*file)[34 + 1448 * 2], 3);
     EXPECT_EQ((*file)[34 + 1448 * 2 + 1], 0xFF);
-    EXPECT_EQ((*file)[34 + 1448 * 2 + 1445], static_cast<std::uint8_t>(1444 + 3));
+    EXPECT_EQ((*file)[34 + 1448 * 2 + 1445], korvan::test::StoredPatternImage(3)[1444]);
     EXPECT_EQ((*file)[34 + 1448 * 2 + 1446], '\r');
     EXPECT_EQ((*file)[34], 0x64);
 

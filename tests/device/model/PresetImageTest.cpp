@@ -1,4 +1,6 @@
 #include "device/model/PresetImage.h"
+#include "device/model/PresetRanges.h"
+#include "tests/support/SimUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,21 @@ TEST(PresetImage, LayoutOffsetsCoverTheImage) {
     EXPECT_EQ(PeqBandOffset(11, 8), 1376u);
     EXPECT_EQ(LinkMaskOffset(0), 154u);
     EXPECT_EQ(MixOffset(4, 3), 592u);
+}
+
+// The built-in default and the image a unit starts with hold every value
+// inside its range, and the range check leaves them as they are.
+TEST(PresetImage, DefaultImagesLieInsideTheRanges) {
+    PresetImage unitDefault;
+    const auto sim = korvan::test::SimUnit::DefaultImage();
+    ASSERT_EQ(sim.size(), unitDefault.bytes.size());
+    std::copy(sim.begin(), sim.end(), unitDefault.bytes.begin());
+    for (const PresetImage& image : {DefaultPresetImage(), unitDefault}) {
+        EXPECT_FALSE(korvan::FirstFieldOutOfRange(image));
+        PresetImage clamped = image;
+        korvan::ClampToRanges(clamped);
+        EXPECT_EQ(clamped, image);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "device/model/LUnitControl.h"
 #include "platform/text/AnsiText.h"
 #include "tests/support/FakeUnitHost.h"
+#include "tests/support/PatternImages.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +95,17 @@ TEST_F(PresetTransfer, CurrentNameIsPaddedWithBlanks) {
     EXPECT_EQ(model.GetImage().bytes[16], 'I') << "InA's name follows untouched";
 }
 
+// The state as a unit holding a preset sends it: the image, then two bytes
+// past its end; every value inside its range.
+std::vector<std::uint8_t> StatePattern() {
+    std::vector<std::uint8_t> bytes = korvan::test::StoredPatternImage(4);
+    bytes.push_back(0x5A);
+    bytes.push_back(0xA5);
+    return bytes;
+}
+
 TEST_F(PresetTransfer, StatePagesRebuildTheImageExceptItsHead) {
-    const auto source = Pattern();
+    const auto source = StatePattern();
     for (int p = 0; p < 28; ++p)
         EXPECT_EQ(model.ReceiveStateBlock(Page(source, p)), PageResult::Stored);
     EXPECT_EQ(model.GetImage(), DefaultPresetImage()) << "nothing is applied before page 28";
@@ -104,6 +114,65 @@ TEST_F(PresetTransfer, StatePagesRebuildTheImageExceptItsHead) {
     EXPECT_EQ(image[0], 0);
     EXPECT_EQ(image[1], 0);
     EXPECT_TRUE(std::equal(image.begin() + 2, image.end(), source.begin() + 2));
+}
+
+// A unit may hold values its ranges do not allow (written by another tool,
+// or damaged): the model holds each at the nearest end of its range, so the
+// fields, the curves and what they send agree; every other byte is the
+// unit's.
+TEST_F(PresetTransfer, StateValuesOutsideTheirRangesAreHeldAtTheNearestEnd) {
+    struct Case {
+        const char* what;
+        std::size_t offset; // written out rather than computed
+        bool word;
+        std::uint16_t sent, held;
+    } cases[] = {
+        {"InA gate release below its 9", 26, true, 3, 9},
+        {"InB graphic EQ band 0", 172, true, 241, 240},
+        {"InA PEQ band 0 frequency", 96, true, 65000, 300},
+        {"InA PEQ band 1 gain", 100, true, 9999, 240},
+        {"InA PEQ band 1 Q", 104, false, 150, 100},
+        {"InA PEQ band 1 type", 105, false, 12, 8},
+        {"InA high-pass type", 146, false, 21, 20},
+        {"InA delay", 152, true, 65535, 65280},
+        {"InA link mask, bits of no input", 154, true, 0x00F1, 0x0001},
+        {"Out1 source mask", 584, true, 0x0013, 0x0003},
+        {"Out1 mix of InD", 592, true, 300, 280},
+        {"Out1 compressor ratio", 654, true, 200, 15},
+        {"Out1 limiter knee", 668, true, 13, 12},
+        {"Out1 gain", 672, true, 999, 400},
+        {"Out8 band-bypass mask, a tenth band", 1434, true, 0x0201, 0x0001},
+        {"delay unit", 1440, true, 7, 2},
+        {"GEQ bypass mask", 1446, true, 0x0010, 0},
+    };
+    std::vector<std::uint8_t> source(DefaultPresetImage().bytes.begin(), DefaultPresetImage().bytes.end());
+    source.resize(29 * 50);
+    for (const Case& c : cases) {
+        source[c.offset] = std::uint8_t(c.sent & 0xFF);
+        if (c.word)
+            source[c.offset + 1] = std::uint8_t(c.sent >> 8);
+    }
+    source[20] = 0xEE;  // a name byte: free
+    source[150] = 0x34; // InA polarity: any non-zero word
+    source[151] = 0x12;
+    for (int p = 0; p <= 28; ++p)
+        model.ReceiveStateBlock(Page(source, p));
+
+    const PresetImage& image = model.GetImage();
+    std::vector<std::uint8_t> expected = source;
+    expected.resize(image.bytes.size());
+    expected[0] = expected[1] = 0; // the head stays the model's
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.word ? image.U16(c.offset) : image.U8(c.offset), c.held);
+        expected[c.offset] = std::uint8_t(c.held & 0xFF);
+        if (c.word)
+            expected[c.offset + 1] = std::uint8_t(c.held >> 8);
+    }
+    EXPECT_EQ(std::vector<std::uint8_t>(image.bytes.begin(), image.bytes.end()), expected);
+    EXPECT_EQ(model.GetPeqBand(0, 0).freq, 300);
+    EXPECT_EQ(model.GetGain(4), 400);
+    EXPECT_TRUE(model.GetPolarity(0));
 }
 
 TEST_F(PresetTransfer, OversizedOrOutOfRangePagesAreIgnored) {

@@ -105,6 +105,64 @@ TEST_F(PresetFilesTest, OpenOffLineRefreshesOnlyAndRefusesABadFile) {
     EXPECT_FALSE(progressShown);
 }
 
+// A file of the right size and identity whose values lie outside the
+// ranges of the preset image: refused with the file error, each damaged
+// value alone and all of them in one file. Nothing reaches the unit, which
+// keeps its values, and the window shows what it showed.
+TEST_F(PresetFilesTest, AFileWithValuesOutsideTheirRangesIsRefusedAndNothingReachesTheUnit) {
+    struct Damage {
+        const char* what;
+        std::size_t offset;
+        bool word;
+        std::uint16_t value;
+    };
+    const std::size_t band = sim_image::PeqBand(6, 1); // Out3, band 2
+    const std::vector<Damage> damage = {
+        {"InA delay", sim_image::Delay(0), true, 65535},
+        {"Out1 gain", sim_image::Gain(4), true, 999},
+        {"Out2 compressor ratio", sim_image::Comp(5), true, 40},
+        {"PEQ band gain", band, true, 300},
+        {"PEQ band frequency", band + 2, true, 400},
+        {"PEQ band Q", band + 4, false, 150},
+        {"PEQ band type", band + 5, false, 12},
+    };
+    std::vector<std::vector<Damage>> files;
+    for (const Damage& d : damage)
+        files.push_back({d});
+    files.push_back(damage);
+
+    ASSERT_TRUE(ConnectToUnit());
+    pump.Stop();
+    const Bytes held = unit.Image();
+    const PresetImage model = fmMain->Model().GetImage();
+    const std::string gainShown = korvan::testing::Find<TControl>(fmMain, "cvdGainOut1")->Text();
+    const std::string nameShown = fmMain->lbPstName->Caption();
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.size() == 1 ? file.front().what : "all of them");
+        std::string text = fmMain->Model().PresetToText() + "\r\n";
+        for (const Damage& d : file) {
+            // Image byte n is file byte 16 + n - 2.
+            text[16 + d.offset - 2] = char(d.value & 0xFF);
+            if (d.word)
+                text[16 + d.offset - 1] = char(d.value >> 8);
+        }
+        const std::string path = (folder.Path() / "damaged.prs").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        dialogs->openAnswers.push_back(path);
+        unit.ClearReceived();
+        EXPECT_EQ(InformationOf([] { fmMain->Open->Click(); }), "Open File Error !!");
+        pump.Start();
+        ASSERT_TRUE(pump.RunUntil([&] { return LinkIdle(); }));
+        pump.Stop();
+        EXPECT_TRUE(JobRequests().empty());
+        EXPECT_EQ(unit.Image(), held);
+        EXPECT_EQ(fmMain->Model().GetImage(), model);
+        EXPECT_EQ(korvan::testing::Find<TControl>(fmMain, "cvdGainOut1")->Text(), gainShown);
+        EXPECT_EQ(fmMain->lbPstName->Caption(), nameShown);
+        EXPECT_FALSE(fmProcess->Visible());
+    }
+}
+
 TEST_F(PresetFilesTest, SaveNamesTheFileAndReportsAnUnwritableTarget) {
     CreateOffLine();
     struct Case {

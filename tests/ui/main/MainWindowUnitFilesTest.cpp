@@ -301,10 +301,20 @@ TEST_F(UnitFilesTest, DownloadOfAFileThatFailsItsChecksSendsNothing) {
     otherIdentity[3] = 'X';
     Bytes tooShort = UnitFileOf({});
     tooShort.resize(tooShort.size() - 3);
+    // A used record holding a value outside its range, the first slot good.
+    auto damaged = [](std::size_t offset, std::uint16_t value) {
+        Bytes image = SlotImage(4);
+        image[offset] = std::uint8_t(value & 0xFF);
+        image[offset + 1] = std::uint8_t(value >> 8);
+        return UnitFileOf({{1, SlotImage(1)}, {4, image}});
+    };
     const std::pair<std::string, Bytes> cases[] = {
         {"short.unt", tooShort},
         {"identity.unt", otherIdentity},
         {"slot.unt", wrongSlot},
+        {"frequency.unt", damaged(sim_image::PeqBand(2, 3) + 2, 65000)},
+        {"gain.unt", damaged(sim_image::Gain(9), 9999)},
+        {"ratio.unt", damaged(sim_image::Comp(11), 200)},
     };
     ASSERT_TRUE(ConnectToUnit());
     pump.Stop();
@@ -322,6 +332,40 @@ TEST_F(UnitFilesTest, DownloadOfAFileThatFailsItsChecksSendsNothing) {
     EXPECT_EQ(InformationOf([] { fmMain->Download->Click(); }), "");
     EXPECT_TRUE(JobRequests().empty());
     EXPECT_EQ(dialogs->fileDialogs.back().Filter, "*.unt|*.unt");
+}
+
+// A unit file read from the unit writes back into it as it was read: the
+// unit's own presets are inside their ranges.
+TEST_F(UnitFilesTest, AFileReadFromTheUnitDownloadsAsRead) {
+    Bytes own = SimUnit::DefaultImage();
+    own[0] = 0xFF;
+    unit.SetStoredPreset(2, own);
+    unit.SetStoredPreset(12, SlotImage(12));
+    ASSERT_TRUE(ConnectToUnit());
+    pump.Stop();
+    const auto path = folder.Path() / "read.unt";
+    dialogs->saveAnswers.push_back(path.string());
+    pump.Start();
+    fmMain->Upload->Click();
+    ASSERT_TRUE(pump.RunUntil([&] { return std::filesystem::exists(path) && LinkIdle(); }));
+    const Bytes file = ReadBytes(path);
+
+    unit.SetStoredPreset(2, SlotImage(3));
+    unit.ClearReceived();
+    dialogs->openAnswers.push_back(path.string());
+    std::string told;
+    pump.reactions.push_back([&] {
+        if (told.empty() && fmInformation->Visible())
+            told = fmInformation->lbMessage->Caption();
+    });
+    fmMain->Download->Click();
+    ASSERT_TRUE(pump.RunUntil([&] { return !fmMain->Connection().IsLinkOpen() && !fmProcess->Visible(); }));
+    EXPECT_EQ(told, "");
+    EXPECT_EQ(CountOf(MCS_DOWNLOAD), 2u * 29u);
+    for (int slot : {2, 12}) {
+        const auto record = file.begin() + std::ptrdiff_t(34 + (slot - 1) * 1448);
+        EXPECT_TRUE(std::equal(record + 1, record + 1446, unit.StoredImage(slot).begin())) << slot;
+    }
 }
 
 TEST_F(UnitFilesTest, UnitDroppingMidUploadEndsItWithNoFileWritten) {

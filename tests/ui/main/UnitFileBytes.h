@@ -2,6 +2,7 @@
 // Unit files laid out by hand for the download and upload tests, with
 // stored presets whose bytes tell their slot and place.
 
+#include "tests/support/PatternImages.h"
 #include "tests/support/SimUnit.h"
 #include "tests/support/UnitFrames.h"
 
@@ -17,13 +18,9 @@ inline constexpr std::size_t UnitRecordSize = 1446;
 inline const Bytes DeviceInformation = {0x4B, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0x11};
 
 // A stored preset (its first byte marks the slot used) whose other bytes
-// tell its slot and place.
+// tell its slot and place, each value inside its range.
 inline Bytes SlotImage(int slot) {
-    Bytes image(sim_image::Size);
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = std::uint8_t(i * 7 + std::size_t(slot) * 31 + 1);
-    image[0] = 0xFF;
-    return image;
+    return StoredPatternImage(slot);
 }
 
 // Identity, device information, 20 records of 1446 bytes each with CR LF.
