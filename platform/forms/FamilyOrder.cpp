@@ -94,6 +94,38 @@ void Restore(QWindow* window) {
         window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
 }
 
+// A window became active: the windows it owns on the screen stay above it,
+// owners below what they own, asked of the window manager (one that keeps
+// only a window's own transients above it, raising it, leaves the windows
+// those own beneath).
+void RaiseWhatItOwns(QWindow* window) {
+    for (QWindow* w : FamilyOf(window))
+        if (w != window && window->isAncestorOf(w, QWindow::IncludeTransients) && !IsMinimised(w)) {
+            if (QWidget* widget = WidgetOf(w))
+                widget->raise();
+            else
+                w->raise();
+        }
+}
+
+// Depth first, as a window manager searches the windows a window owns for
+// a modal one: the deepest that takes input, the top one first among
+// windows of one owner.
+QWindow* ModalOwnedBy(QWindow* owner, const std::vector<QWindow*>& family, std::size_t depth) {
+    if (depth > family.size())
+        return nullptr; // an owner loop: refused when owners are named
+    for (auto it = family.crbegin(); it != family.crend(); ++it) {
+        QWindow* w = *it;
+        if (w->transientParent() != owner)
+            continue;
+        if (QWindow* deeper = ModalOwnedBy(w, family, depth + 1))
+            return deeper;
+        if (ModalToManager(w) && !TakesNoInput(w))
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void WatchFamilyOrder() {
@@ -134,24 +166,6 @@ std::vector<QWindow*> FamilyOf(QWindow* window) {
     return placed;
 }
 
-namespace {
-
-// A window became active: the windows it owns on the screen stay above it,
-// owners below what they own, asked of the window manager (one that keeps
-// only a window's own transients above it, raising it, leaves the windows
-// those own beneath).
-void RaiseWhatItOwns(QWindow* window) {
-    for (QWindow* w : FamilyOf(window))
-        if (w != window && window->isAncestorOf(w, QWindow::IncludeTransients) && !IsMinimised(w)) {
-            if (QWidget* widget = WidgetOf(w))
-                widget->raise();
-            else
-                w->raise();
-        }
-}
-
-} // namespace
-
 bool TakesNoInput(QWindow* window) {
     if (!window)
         return false;
@@ -173,28 +187,6 @@ QWindow* KeyboardWindowOf(QWindow* window) {
             keyboard = *it;
     return keyboard;
 }
-
-namespace {
-
-// Depth first, as a window manager searches the windows a window owns for
-// a modal one: the deepest that takes input, the top one first among
-// windows of one owner.
-QWindow* ModalOwnedBy(QWindow* owner, const std::vector<QWindow*>& family, std::size_t depth) {
-    if (depth > family.size())
-        return nullptr; // an owner loop: refused when owners are named
-    for (auto it = family.crbegin(); it != family.crend(); ++it) {
-        QWindow* w = *it;
-        if (w->transientParent() != owner)
-            continue;
-        if (QWindow* deeper = ModalOwnedBy(w, family, depth + 1))
-            return deeper;
-        if (ModalToManager(w) && !TakesNoInput(w))
-            return w;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 QWindow* FocusTargetOf(QWindow* window) {
     window = TopLevel(window);

@@ -20,14 +20,17 @@ namespace {
 // whose type (at byte 8) is a button press (4), the window at byte 24; Qt
 // selects generic events from no other extension on its windows. Without
 // the extension, the core button press: code 4, the window at byte 12.
-// Keys come as core key presses (code 2, the window at byte 12), or as the
-// extension's (type 2) where a program selects them. The keyboard reaching
+// Keys come as core key presses and releases (codes 2 and 3, the window at
+// byte 12, the child at byte 16), or as the extension's (type 2) where a
+// program selects them. The keyboard reaching
 // a window is a core focus-in (code 9, the window at byte 4, the detail at
 // byte 1), its leaving a focus-out (code 10, laid out alike), or the manager's offer of it, a client message
 // (code 33, the window at byte 4, its type at byte 8) of the window-manager protocols whose first word (byte
 // 12) is WM_TAKE_FOCUS, the second (byte 16) the offer's time.
 constexpr std::size_t kEventSize = 32;
 constexpr std::uint8_t kCoreKeyPress = 2;
+constexpr std::uint8_t kCoreKeyRelease = 3;
+constexpr std::size_t kCoreChildOffset = 16;
 constexpr std::uint8_t kCoreButtonPress = 4;
 constexpr std::size_t kCoreWindowOffset = 12;
 constexpr std::uint8_t kFocusIn = 9;
@@ -45,7 +48,7 @@ constexpr std::uint16_t kInputKeyPress = 2;
 constexpr std::uint16_t kInputButtonPress = 4;
 constexpr std::size_t kInputWindowOffset = 24;
 
-enum class Road { None, Input, Keyboard, Offer, KeyboardGone };
+enum class Road { None, Input, Key, KeyUp, Keyboard, Offer, KeyboardGone };
 
 struct Event {
     Road road = Road::None;
@@ -67,12 +70,16 @@ bool OffersKeyboard(const unsigned char* event) {
 }
 
 // What an event says of the user coming to a window: a press or key on it
-// (input), the keyboard handed to it, or the manager's offer of it.
+// (input), a key's release, the keyboard handed to it or leaving it, or the
+// manager's offer of it.
 Event Read(const void* message) {
     unsigned char event[kEventSize];
     std::memcpy(event, message, kEventSize);
     switch (event[0] & 0x7fu) {
     case kCoreKeyPress:
+        return {Road::Key, WordAt(event, kCoreWindowOffset)};
+    case kCoreKeyRelease:
+        return {Road::KeyUp, WordAt(event, kCoreWindowOffset)};
     case kCoreButtonPress:
         return {Road::Input, WordAt(event, kCoreWindowOffset)};
     case kFocusIn:
@@ -130,7 +137,17 @@ public:
             return false; // Qt's own way: the modal window
         if (event.road == Road::Keyboard && HandedOnFromWindowThatWent(window, target))
             return true;
-        HandKeyboardTo(target);
+        if (event.road != Road::KeyUp)
+            HandKeyboardTo(target);
+        if (event.road == Road::Key || event.road == Road::KeyUp) {
+            // A key typed as the keyboard passed the window (a manager whose
+            // focus follows the pointer hands it to the window pointed at
+            // first) goes where the keyboard belongs, not lost.
+            if (OffScreen(target))
+                return true;
+            Redirect(static_cast<unsigned char*>(message), target);
+            return false;
+        }
         // The keyboard is the program's, or offered to it: it goes on at
         // once (a manager that lost the time of the last focus change would
         // not move it).
@@ -142,6 +159,14 @@ public:
     }
 
 private:
+    // A core key event made one for `window`, at the same place.
+    static void Redirect(unsigned char* event, QWindow* window) {
+        const auto id = std::uint32_t(window->winId());
+        const std::uint32_t none = 0;
+        std::memcpy(event + kCoreWindowOffset, &id, sizeof id);
+        std::memcpy(event + kCoreChildOffset, &none, sizeof none);
+    }
+
     // The manager handed the keyboard on from a window of the family that
     // it took from the screen (the user minimised it): what the user
     // minimised stays so until they come back to the family.

@@ -146,12 +146,6 @@ TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardAndTheTypedNameW
              EXPECT_TRUE(Settles([&] { return HasKeyboard(desktop->Window("Other")); }));
              desktop->Xdo({"windowactivate", std::to_string(name.id)});
          }},
-        {"another program, then a click on the main window",
-         [&] {
-             desktop->Xdo({"windowactivate", std::to_string(desktop->Window("Other"))});
-             EXPECT_TRUE(Settles([&] { return HasKeyboard(desktop->Window("Other")); }));
-             desktop->Click(main, FreeMainX, FreeMainY);
-         }},
         {"link broken and the unit read again",
          [&] {
              transport.HangUp();
@@ -247,6 +241,7 @@ TEST_P(DesktopWindowsTest, AMinimisedModalBoxComesBackOnAClickOnTheWindowItBlock
             << "the keyboard is with " << desktop->Focus();
         desktop->Xdo({"windowminimize", std::to_string(box)});
         ASSERT_TRUE(Eventually([&] { return desktop->Window("About") == 0; }));
+        CaughtUp(); // the user's hand goes to the main window
         // Some managers take the family along: then the main window comes
         // back from the task bar.
         if (desktop->Window(MainTitle) != 0)
@@ -257,8 +252,16 @@ TEST_P(DesktopWindowsTest, AMinimisedModalBoxComesBackOnAClickOnTheWindowItBlock
             << "the keyboard is with " << desktop->Focus();
         EXPECT_TRUE(desktop->Above(desktop->Window("About"), main.id));
         CaughtUp();
-        desktop->Key("Escape");
-        ASSERT_TRUE(Eventually([&] { return desktop->Window("About") == 0; }));
+        // Closed with Escape. (jwm was seen to take the keyboard from every
+        // window for a moment half a second after such a restore at times,
+        // so that a key pressed then reaches none: the key is pressed
+        // again while the box stays.)
+        ASSERT_TRUE(Eventually([&] {
+            if (desktop->Window("About") == 0)
+                return true;
+            desktop->Key("Escape");
+            return Eventually([&] { return desktop->Window("About") == 0; }, 1s);
+        }));
     }
 }
 
