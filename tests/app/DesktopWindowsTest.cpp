@@ -193,8 +193,11 @@ TEST_P(DesktopWindowsTest, AWindowSwitcherLeavesNoWindowOfTheFamilyBelowItsOwner
     CaughtUp();
     desktop->Key("alt+Tab");
     CaughtUp();
-    EXPECT_TRUE(
-        Settles([&] { return desktop->Above(name.id, list.id) && desktop->Above(list.id, main.id); }));
+    EXPECT_TRUE(Settles([&] { return desktop->Above(name.id, list.id) && desktop->Above(list.id, main.id); }))
+        << "name above list: " << desktop->Above(name.id, list.id)
+        << ", list above main: " << desktop->Above(list.id, main.id)
+        << ", name above main: " << desktop->Above(name.id, main.id) << ", the keyboard is with "
+        << desktop->Focus() << " (name " << name.id << ", list " << list.id << ", main " << main.id << ")";
 }
 
 // Down and Return in the Store list pick a row as a click does: the name
