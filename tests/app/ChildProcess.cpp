@@ -39,8 +39,15 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vect
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    const int failed =
-        posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, Pointers(args).data(), Pointers(vars).data());
+    // A group of its own: what the child starts in turn (a session bus
+    // beside a window manager) ends with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int failed = posix_spawn(&pid_, args[0].c_str(), &actions, &attributes, Pointers(args).data(),
+                                   Pointers(vars).data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) {
         pid_ = -1;
@@ -50,7 +57,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vect
     // wrapper without C linkage.
     pidFd_ = int(syscall(SYS_pidfd_open, pid_, 0));
     if (pidFd_ < 0) {
-        kill(pid_, SIGKILL);
+        kill(-pid_, SIGKILL);
         Reap();
         throw std::runtime_error("cannot watch " + args[0]);
     }
@@ -58,7 +65,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vect
 
 ChildProcess::~ChildProcess() {
     if (pid_ > 0) {
-        kill(pid_, SIGKILL);
+        kill(-pid_, SIGKILL);
         Reap();
     }
     if (pidFd_ >= 0)
@@ -77,13 +84,26 @@ std::optional<int> ChildProcess::Wait(std::chrono::milliseconds bound) {
         while (ready < 0 && errno == EINTR);
         if (ready <= 0) {
             timedOut_ = true;
-            kill(pid_, SIGKILL);
+            kill(-pid_, SIGKILL);
         }
         Reap();
     }
     if (timedOut_ || !WIFEXITED(status_))
         return std::nullopt;
     return WEXITSTATUS(status_);
+}
+
+void ChildProcess::Stop(std::chrono::milliseconds bound) {
+    if (pid_ > 0)
+        kill(-pid_, SIGTERM);
+    Wait(bound);
+}
+
+bool ChildProcess::Running() const {
+    if (pid_ <= 0)
+        return false;
+    pollfd ended{pidFd_, POLLIN, 0};
+    return poll(&ended, 1, 0) == 0;
 }
 
 void ChildProcess::Reap() {

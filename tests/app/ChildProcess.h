@@ -19,7 +19,7 @@ public:
     // it cannot be started.
     ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                  const std::filesystem::path& log);
-    // Kills a child that is still running.
+    // Kills a child that is still running, with every process of its group.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -27,6 +27,11 @@ public:
     // The child's exit code once it has ended; none when it did not end
     // within `bound` (it is killed then) or ended by a signal.
     std::optional<int> Wait(std::chrono::milliseconds bound);
+    // Asks the child and its group to end (SIGTERM), and waits for it
+    // within `bound`; past it the child is killed.
+    void Stop(std::chrono::milliseconds bound);
+    // Whether the child has not ended yet.
+    bool Running() const;
     // Whether the last Wait ran out of time.
     bool TimedOut() const { return timedOut_; }
 

@@ -55,15 +55,52 @@ Desktop::Desktop(const fs::path& folder, const std::string& manager) : folder_(f
             return std::string();
         return number[2].str();
     };
-    if (!Eventually([&] { return !displayNumber().empty(); }))
+    if (!Eventually([&] { return !displayNumber().empty() || !xvfb_->Running(); }) || !xvfb_->Running())
         throw std::runtime_error("no X server: " + ReadText(folder / "xvfb.log"));
     display_ = ":" + displayNumber();
-    manager_.emplace(std::vector<std::string>{"/usr/bin/" + manager}, Environment({}), folder / "wm.log");
-    if (!Eventually([&] {
-            return Run({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
-                   std::string::npos;
-        }))
-        throw std::runtime_error(manager + " did not start: " + ReadText(folder / "wm.log"));
+    // The server named its display once it listens; it answers a client
+    // before anything else starts on it.
+    if (!Eventually([&] { return !Run({"/usr/bin/xprop", "-root", "-len", "1"}).empty(); }))
+        throw std::runtime_error("the X server on " + display_ +
+                                 " does not answer: " + ReadText(folder / "xvfb.log"));
+    StartManager(manager);
+}
+
+Desktop::~Desktop() {
+    // The server goes last and is waited for: its display is free, lock and
+    // socket removed, before the next test's server looks for one.
+    if (manager_)
+        manager_->Stop(CommandBound);
+    if (xvfb_)
+        xvfb_->Stop(CommandBound);
+}
+
+// A manager is ready once it names its check window on the root window. One
+// that ended before (a busy machine: it lost its connection as it started)
+// is started again, within the bound.
+void Desktop::StartManager(const std::string& manager) {
+    std::vector<std::string> argv{"/usr/bin/" + manager};
+    std::vector<std::string> vars{"XDG_CONFIG_HOME=" + (folder_ / "wm-config").string(), "NO_AT_BRIDGE=1"};
+    // xfwm4 reads its settings over a session bus, without which it does
+    // not start; its compositor would only slow every step.
+    if (manager == "xfwm4")
+        argv = {"/usr/bin/dbus-run-session", "--", "/usr/bin/xfwm4", "--compositor=off",
+                "--sm-client-disable"};
+    const auto ready = [&] {
+        return Run({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
+               std::string::npos;
+    };
+    const auto end = std::chrono::steady_clock::now() + 3 * StepBound;
+    for (int attempt = 1;; ++attempt) {
+        manager_.emplace(argv, Environment(vars), folder_ / ("wm-" + std::to_string(attempt) + ".log"));
+        if (Eventually([&] { return ready() || !manager_->Running(); }) && manager_->Running() &&
+            Settles(ready))
+            return;
+        if (std::chrono::steady_clock::now() > end)
+            throw std::runtime_error(manager + " did not start: " +
+                                     ReadText(folder_ / ("wm-" + std::to_string(attempt) + ".log")));
+        manager_->Stop(CommandBound);
+    }
 }
 
 std::vector<std::string> Desktop::Environment(const std::vector<std::string>& add) const {

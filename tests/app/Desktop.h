@@ -17,6 +17,10 @@ namespace korvan::test {
 
 inline constexpr std::chrono::milliseconds StepBound{10000}; // one step of a loaded machine
 
+// The window managers every desktop case runs under: they differ in how
+// they hand a family's keyboard on and stack what a window owns.
+inline constexpr const char* Managers[] = {"jwm", "openbox", "xfwm4"};
+
 // A scratch folder of its own, removed with everything in it.
 class Scratch {
 public:
@@ -47,8 +51,13 @@ struct Geometry {
 // One X server with one window manager, for one test.
 class Desktop {
 public:
-    // Starts both; throws std::runtime_error when either does not come up.
+    // Starts both, each ready for the next step; throws std::runtime_error
+    // when either does not come up.
     Desktop(const std::filesystem::path& folder, const std::string& manager);
+    // Stops both, and waits for the server to be gone.
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
 
     // This process's environment for a program on this desktop.
     std::vector<std::string> Environment(const std::vector<std::string>& add) const;
@@ -79,6 +88,8 @@ public:
     const std::string& Display() const { return display_; }
 
 private:
+    void StartManager(const std::string& manager);
+
     std::filesystem::path folder_;
     std::string display_;
     std::optional<ChildProcess> xvfb_;

@@ -7,6 +7,7 @@
 // back, unmarked.
 
 #include "tests/app/EditorOnDesktop.h"
+#include "tests/app/EditorPlaces.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@ using namespace korvan::test;
 
 namespace {
 
-constexpr int TitleBarY = -10;           // above the client area: the frame's title
 constexpr int MoveX = -120, MoveY = -80; // the title bar drag, away from the screen's edges
 constexpr int GrowX = 40, GrowY = 30;    // the corner drag
 constexpr int Steps = 5;                 // pointer moves in a drag, as a hand makes them
@@ -118,7 +118,6 @@ TEST_P(DesktopGeometryTest, AMovedMainWindowKeepsItsPlaceThroughResizesMaximiseA
         << desktop->Property(main.id, "_NET_WM_STATE");
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, DesktopGeometryTest, ::testing::Values("jwm", "openbox"),
-                         [](const auto& manager) { return std::string(manager.param); });
+INSTANTIATE_TEST_SUITE_P(Managers, DesktopGeometryTest, ::testing::ValuesIn(Managers), ManagerName);
 
 } // namespace

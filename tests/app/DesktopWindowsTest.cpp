@@ -8,6 +8,7 @@
 // was typed, and the name finished then is the one the unit stores.
 
 #include "tests/app/EditorOnDesktop.h"
+#include "tests/app/EditorPlaces.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +27,6 @@ namespace {
 constexpr int Slot = 5;
 constexpr std::uint8_t ChannelNameCode = 0x3D;
 
-// Where the user clicks, from the client area's top left corner (the
-// stored layout's places).
-constexpr int StoreButtonX = 372, StoreButtonY = 661; // the preset strip's Store
-constexpr int RowFiveX = 123, RowFiveY = 135;         // U05 in the Store list
-constexpr int ScanButtonX = 66, ScanButtonY = 109;    // the scan window's scan button
-constexpr int FreeMainX = 60, FreeMainY = 400;        // the main window's fader area, under no dialog
-constexpr int MenuBarX = 18, MenuBarY = 10;           // the File title
-constexpr int AboutMenuX = 493;                       // the About title
-constexpr int TitleBarY = -10;                        // above the client area: the frame's title
-constexpr int CloseBoxFromRight = 12;                 // the title bar's close box, from the right
-constexpr int MatrixX = 595, MatrixY = 41;            // the Matrix page's button
-constexpr int ChannelNameX = 61, ChannelNameY = 122;  // InA's name label on the Matrix page
-
 class DesktopWindowsTest : public EditorOnDesktop {
 protected:
     // Store, then row U05: the name window up with the keyboard.
@@ -56,18 +44,27 @@ protected:
     void ExpectAsLeft() {
         EXPECT_TRUE(Settles([&] { return HasKeyboard(name.id); }))
             << "the keyboard is with " << desktop->Focus() << ", the name window is " << name.id;
-        EXPECT_TRUE(desktop->Above(name.id, list.id));
-        EXPECT_TRUE(desktop->Above(list.id, main.id));
+        EXPECT_TRUE(desktop->Above(name.id, list.id)) << Stacking();
+        EXPECT_TRUE(desktop->Above(list.id, main.id)) << Stacking();
+    }
+    std::string Stacking() const {
+        std::ostringstream text;
+        text << "name above list: " << desktop->Above(name.id, list.id)
+             << ", list above main: " << desktop->Above(list.id, main.id)
+             << ", name above main: " << desktop->Above(name.id, main.id) << ", the keyboard is with "
+             << desktop->Focus() << " (name " << name.id << ", list " << list.id << ", main " << main.id
+             << ")";
+        return text.str();
     }
 
-    // The rest of the name typed after what was typed before, then Return:
-    // the unit stores the whole name in the slot.
+    // The rest of the name typed straight after what was typed before, as
+    // a user goes on, then Return: the unit stores the whole name in the
+    // slot (a text that came back selected would lose what was typed), and
+    // the main window has the keyboard once the windows have gone.
     // The row a user picks with the keyboard is the one the list had.
     static constexpr int AnySlot = 0;
     void FinishName(const std::string& typed, const std::string& rest, int slot = Slot) {
         CaughtUp(); // the name window has heard that it has the keyboard
-        if (!typed.empty())
-            desktop->Key("End");
         desktop->Type(rest);
         desktop->Key("Return");
         std::string stored = typed + rest;
@@ -83,6 +80,9 @@ protected:
             << "slot " << slot << " holds \"" << StoredName(slot) << "\"" << Requests();
         EXPECT_TRUE(
             Eventually([&] { return desktop->Window("Name") == 0 && desktop->Window("Store Preset") == 0; }));
+        EXPECT_TRUE(Settles([&] { return HasKeyboard(main.id); }))
+            << "after the store the keyboard is with " << desktop->Focus() << ", the main window is "
+            << main.id;
     }
     std::string Requests() const {
         std::ostringstream text;
@@ -101,6 +101,9 @@ protected:
         return std::string(image.begin() + sim_image::PresetName,
                            image.begin() + sim_image::PresetName + sim_image::NameLength);
     }
+    // The window switcher as a hand works it: Alt held down, Tab, and Alt
+    // let go a moment later.
+    void Switch() const { desktop->Xdo({"keydown", "alt", "key", "Tab", "sleep", "0.7", "keyup", "alt"}); }
 
     Geometry list, name;
 };
@@ -111,6 +114,11 @@ TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardAndTheTypedNameW
                        scratch.Path() / "other.log");
     ASSERT_TRUE(Eventually([&] { return desktop->Window("Other") != 0; }));
     const std::string mainId = std::to_string(main.id);
+    const auto toOther = [&] {
+        desktop->Xdo({"windowactivate", std::to_string(desktop->Window("Other"))});
+        EXPECT_TRUE(Settles([&] { return HasKeyboard(desktop->Window("Other")); }));
+        desktop->Type("zz"); // typed into the other program
+    };
     const std::vector<std::pair<std::string, std::function<void()>>> roads{
         {"click on the main window", [&] { desktop->Click(main, FreeMainX, FreeMainY); }},
         {"click on its menu bar", [&] { desktop->Click(main, MenuBarX, MenuBarY); }},
@@ -123,6 +131,9 @@ TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardAndTheTypedNameW
          [&] {
              desktop->Xdo({"windowfocus", mainId});
          }},
+        {"a click on the list's title bar", [&] { desktop->Click(list, list.width / 2, TitleBarY); }},
+        {"a click on the list's title", [&] { desktop->Click(list, ListTitleX, ListTitleY); }},
+        {"a click on the list's Cancel", [&] { desktop->Click(list, ListCancelX, ListCancelY); }},
         {"the name window minimised, then back to the main window",
          [&] {
              desktop->Xdo({"windowminimize", std::to_string(name.id)});
@@ -134,7 +145,7 @@ TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardAndTheTypedNameW
              else
                  desktop->Xdo({"windowactivate", mainId});
          }},
-        {"minimised and restored from the task bar",
+        {"the main window minimised and restored from the task bar",
          [&] {
              desktop->Xdo({"windowminimize", mainId});
              EXPECT_TRUE(Eventually([&] { return desktop->Window("Name") == 0; }));
@@ -142,9 +153,18 @@ TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardAndTheTypedNameW
          }},
         {"another program, then back to the name window",
          [&] {
-             desktop->Xdo({"windowactivate", std::to_string(desktop->Window("Other"))});
-             EXPECT_TRUE(Settles([&] { return HasKeyboard(desktop->Window("Other")); }));
+             toOther();
              desktop->Xdo({"windowactivate", std::to_string(name.id)});
+         }},
+        {"another program, then a click on the main window",
+         [&] {
+             toOther();
+             desktop->Click(main, FreeMainX, FreeMainY);
+         }},
+        {"another program, then the window switcher back",
+         [&] {
+             toOther();
+             Switch();
          }},
         {"link broken and the unit read again",
          [&] {
@@ -184,20 +204,20 @@ TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardAndTheTypedNameW
     }
 }
 
-// The window switcher goes where the manager takes it; the windows of the
-// family stay above their owners.
+// The window switcher, Alt held as a hand holds it, goes where the manager
+// takes it: the windows of the family stay above their owners, and the
+// name goes on where it was left.
 TEST_P(DesktopWindowsTest, AWindowSwitcherLeavesNoWindowOfTheFamilyBelowItsOwner) {
     OpenNameWindow();
     ASSERT_FALSE(HasFailure());
     desktop->Type("Half");
     CaughtUp();
-    desktop->Key("alt+Tab");
+    Switch();
     CaughtUp();
     EXPECT_TRUE(Settles([&] { return desktop->Above(name.id, list.id) && desktop->Above(list.id, main.id); }))
-        << "name above list: " << desktop->Above(name.id, list.id)
-        << ", list above main: " << desktop->Above(list.id, main.id)
-        << ", name above main: " << desktop->Above(name.id, main.id) << ", the keyboard is with "
-        << desktop->Focus() << " (name " << name.id << ", list " << list.id << ", main " << main.id << ")";
+        << Stacking();
+    EXPECT_TRUE(Settles([&] { return HasKeyboard(name.id); })) << Stacking();
+    FinishName("Half", " Back");
 }
 
 // Down and Return in the Store list pick a row as a click does: the name
@@ -287,7 +307,6 @@ TEST_P(DesktopWindowsTest, TheChannelNameWindowKeepsTheTypedNameWhenTheProgramCo
     desktop->Click(main, FreeMainX, FreeMainY);
     EXPECT_TRUE(Settles([&] { return HasKeyboard(window); })) << "the keyboard is with " << desktop->Focus();
     CaughtUp();
-    desktop->Key("End");
     desktop->Type(" L");
     desktop->Key("Return");
     // The channel name frame: the channel, then its 8 bytes.
@@ -302,7 +321,6 @@ TEST_P(DesktopWindowsTest, TheChannelNameWindowKeepsTheTypedNameWhenTheProgramCo
         << "InA's name sent is \"" << sent() << "\"" << Requests();
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, DesktopWindowsTest, ::testing::Values("jwm", "openbox"),
-                         [](const auto& manager) { return std::string(manager.param); });
+INSTANTIATE_TEST_SUITE_P(Managers, DesktopWindowsTest, ::testing::ValuesIn(Managers), ManagerName);
 
 } // namespace

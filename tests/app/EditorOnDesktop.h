@@ -12,8 +12,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace korvan::test {
+
+// A case's name under a manager: the manager's.
+inline std::string ManagerName(const ::testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
 
 class EditorOnDesktop : public ::testing::TestWithParam<const char*> {
 protected:
