@@ -1,11 +1,11 @@
 #include "platform/forms/Application.h"
 
+#include "platform/forms/BlockedWindowKeyboard.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ExceptionGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/GuiThread.h"
 #include "platform/forms/HintWindow.h"
-#include "platform/forms/ModalRecall.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/text/Exception.h"
 
@@ -46,8 +46,7 @@ QWidget* TApplication::MainWindow() const {
 TApplication::~TApplication() = default;
 
 void TApplication::FormCreated(TComponent* form, QWidget* window) {
-    // A click on a window that a modal form blocks brings that form back.
-    korvan::forms::InstallModalRecall();
+    korvan::forms::InstallBlockedWindowKeyboard();
     if (!mainForm_) {
         mainForm_ = form;
         mainWindow_->window = window;

@@ -1,9 +1,9 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/BlockedWindowKeyboard.h"
 #include "platform/forms/ControlBridge.h"
 #include "platform/forms/ExceptionGuard.h"
-#include "platform/forms/ManagerHints.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/QtGeometry.h"
@@ -107,6 +107,11 @@ public:
     // typed and selected.
     void Activated() {
         static QPointer<korvan_FormWindow> active; // the program's active form
+        // The keyboard passing through a window a modal one blocks, on the
+        // window manager's way back to the family, is not the user moving
+        // there: the form the user was in stays the active one.
+        if (korvan::forms::BlockingModalWindow(windowHandle()))
+            return;
         const QPointer<korvan_FormWindow> previous = active;
         const bool shown = std::exchange(shown_, false);
         const bool restored = std::exchange(minimised_, false) && !shown;
@@ -550,11 +555,14 @@ void TCustomForm::VisibleChanged() {
             auto* frame = static_cast<korvan_FormWindow*>(Window());
             QWidget* owner = OwnerOnShow();
             frame->SetTransientOwner(owner);
-            // Shown while a modal window is up, to finish what it started,
-            // the form is where the family's keyboard belongs while it is
-            // up; the modal window still takes the user's clicks.
-            korvan::forms::DeclareModalForOwner(
-                frame->windowHandle(), !modalLoop_ && owner && owner == QApplication::activeModalWidget());
+            // Shown while a modal window is up, to finish what it started
+            // (the name of a row picked in a modal list), the form holds the
+            // family's keyboard while it is up: it is modal over that window,
+            // without a loop of its own, so the modal window's loop runs on.
+            // Qt and the window manager then stack the family and hand its
+            // keyboard as for any dialog over a dialog.
+            if (!modalLoop_ && owner && owner == QApplication::activeModalWidget())
+                frame->setWindowModality(Qt::WindowModal);
             frame->Shown();
             frame->show();
             // The focus goes to the active control, or the first in tab order.
@@ -569,6 +577,8 @@ void TCustomForm::VisibleChanged() {
             DoHide();
             if (frame_->window) {
                 frame_->window->hide();
+                if (!modalLoop_ && frame_->window->windowModality() == Qt::WindowModal)
+                    frame_->window->setWindowModality(Qt::NonModal);
                 // The windows that joined this one's family stay with the
                 // window it belonged to: a later modal show of this form
                 // finds them outside its family, so that its loop disables

@@ -1,7 +1,5 @@
 #include "tests/support/gui/WindowSystem.h"
 
-#include "platform/forms/ManagerHints.h"
-
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
@@ -147,7 +145,7 @@ QWindow* ModalTarget(QWindow* window, int depth = 0) {
             continue;
         if (QWindow* deeper = ModalTarget(w, depth + 1); deeper != w)
             return deeper;
-        if (korvan::forms::ModalToManager(w))
+        if (w->isModal())
             return w;
     }
     return window;
