@@ -1,16 +1,20 @@
 #include "platform/forms/BlockedWindowKeyboard.h"
 
+#include "platform/forms/Form.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <xcb/xcb.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace korvan::forms {
 namespace {
@@ -20,11 +24,12 @@ namespace {
 // the detail at byte 1, the window at byte 4); the manager's offer of it
 // is a client message (code 33, the window at byte 4, its type at byte 8)
 // of WM_PROTOCOLS whose first word (byte 12) is WM_TAKE_FOCUS, the second
-// (byte 16) the offer's time. A press is the core button press (code 4,
-// the time at byte 4, the window at byte 12), or, where Qt takes the
+// (byte 16) the offer's time. A press is the core key or button press
+// (codes 2 and 4, the time at byte 4, the window at byte 12), or, where Qt takes the
 // pointer through the input extension, a generic event (code 35) of type 4
 // (at byte 8), the time at byte 12 and the window at byte 24.
 constexpr std::size_t kEventSize = 32;
+constexpr std::uint8_t kKeyPress = 2;
 constexpr std::uint8_t kButtonPress = 4;
 constexpr std::uint8_t kFocusIn = 9;
 constexpr std::uint8_t kClientMessage = 33;
@@ -33,7 +38,9 @@ constexpr std::uint8_t kDetailPointer = 5; // the pointer is over the window; th
 constexpr std::uint16_t kInputButtonPress = 4;
 
 struct Arrival {
-    std::uint32_t window = 0; // 0: not the user or the manager coming to a window
+    enum Kind { None, Keyboard, Offer, Press };
+    Kind kind = None;
+    std::uint32_t window = 0;
     std::uint32_t time = XCB_CURRENT_TIME;
 };
 
@@ -82,31 +89,95 @@ QWidget* WidgetOf(QWindow* window) {
 class BlockedWindowKeyboard : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit BlockedWindowKeyboard(xcb_connection_t* connection)
-        : connection_(connection), protocols_(Atom(connection, "WM_PROTOCOLS")),
-          takeFocus_(Atom(connection, "WM_TAKE_FOCUS")) {}
+        : connection_(connection),
+          protocols_(connection ? Atom(connection, "WM_PROTOCOLS") : xcb_atom_t(XCB_ATOM_NONE)),
+          takeFocus_(connection ? Atom(connection, "WM_TAKE_FOCUS") : xcb_atom_t(XCB_ATOM_NONE)) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
         if (type != "xcb_generic_event_t" || !message)
             return false;
         const Arrival arrival = Read(static_cast<const unsigned char*>(message));
-        QWindow* modal = arrival.window ? BlockingModalWindow(TopLevelOf(arrival.window)) : nullptr;
+        QWindow* modal = arrival.kind != Arrival::None ? TargetFor(TopLevelOf(arrival.window)) : nullptr;
         if (!modal)
             return false;
         if (OnScreen(modal)) {
-            xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(modal->winId()),
-                                arrival.time);
-            xcb_flush(connection_);
-        } else if (!HandedOnFromWindowThatWent(modal)) {
+            GiveKeyboard(modal, arrival.time);
+            return false; // Qt goes on its own way as well
+        }
+        if (!HandOn(arrival, modal)) {
             // The user comes back to a window whose modal box they
             // minimised: the box comes back, with the keyboard.
-            if (QWidget* widget = WidgetOf(modal))
-                widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
-            modal->requestActivate();
+            Restore(modal);
         }
         return false; // Qt goes on its own way as well
     }
 
+    // A modal window coming back on screen (restored with the family it
+    // belongs to, after the window manager handed the keyboard to a window
+    // it blocks) takes the keyboard from there.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A window restored with the family it heads brings back the modal
+        // box that blocks it, which a manager may leave minimised.
+        if (event->type() == QEvent::WindowStateChange && watched->isWindowType() &&
+            (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)) {
+            auto* window = static_cast<QWindow*>(watched);
+            if (QWindow* modal = BlockingModalWindow(window);
+                modal && !(window->windowStates() & Qt::WindowMinimized) && !OnScreen(modal))
+                Restore(modal);
+        }
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            auto* window = static_cast<QWindow*>(watched);
+            QWindow* focus = QGuiApplication::focusWindow();
+            if (window->isExposed() && focus && BlockingModalWindow(focus) == window)
+                GiveKeyboard(window, XCB_CURRENT_TIME);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
+    // Where the keyboard belongs when it reaches `window` (a top-level
+    // window) that takes no input: the modal window that blocks it, or the
+    // window on top of those it owns while its form is disabled. Null for a
+    // window that takes input.
+    static QWindow* TargetFor(QWindow* window) {
+        QWindow* over = BlockingModalWindow(window);
+        return over ? over : OwnedOverDisabled(window);
+    }
+
+    // The window on top of those that `window` owns while its form is
+    // disabled (a long job keeps the user in a window of its own).
+    static QWindow* OwnedOverDisabled(QWindow* window) {
+        const TCustomForm* form = window ? FormOfWindow(WidgetOf(window)) : nullptr;
+        if (!form || form->Enabled())
+            return nullptr;
+        QWindow* owned = nullptr;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w != window && w->isVisible() && window->isAncestorOf(w, QWindow::IncludeTransients) &&
+                (!owned || OnScreen(w)))
+                owned = w;
+        return owned;
+    }
+
+    // The keyboard moves to `modal` (on screen) from the window of ours
+    // that has it, and the windows between it and the first owner of its
+    // family are raised above that owner, owners below what they own: a
+    // manager that keeps only a window's own transients above it, raising
+    // the window clicked, leaves the rest beneath.
+    void GiveKeyboard(QWindow* modal, std::uint32_t time) {
+        if (connection_)
+            xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(modal->winId()), time);
+        else
+            modal->requestActivate(); // a platform without X11's input focus
+        std::vector<QWindow*> chain;
+        for (QWindow* w = modal; w && w->transientParent(); w = w->transientParent())
+            chain.push_back(w);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            if (QWidget* widget = WidgetOf(*it); widget && widget->isVisible())
+                widget->raise();
+        if (connection_)
+            xcb_flush(connection_);
+    }
+
     Arrival Read(const unsigned char* message) const {
         unsigned char event[kEventSize];
         std::memcpy(event, message, kEventSize);
@@ -114,40 +185,58 @@ private:
         case kFocusIn:
             if (event[1] == kDetailPointer)
                 return {};
-            return {WordAt(event, 4)};
+            return {Arrival::Keyboard, WordAt(event, 4)};
         case kClientMessage:
             if (protocols_ == XCB_ATOM_NONE || WordAt(event, 8) != protocols_ ||
                 WordAt(event, 12) != takeFocus_)
                 return {};
-            return {WordAt(event, 4), WordAt(event, 16)};
+            return {Arrival::Offer, WordAt(event, 4), WordAt(event, 16)};
+        case kKeyPress:
         case kButtonPress:
-            return {WordAt(event, 12), WordAt(event, 4)};
+            return {Arrival::Press, WordAt(event, 12), WordAt(event, 4)};
         case kGenericEvent: {
             std::uint16_t type = 0;
             std::memcpy(&type, event + 8, sizeof type);
             if (type != kInputButtonPress)
                 return {};
-            return {WordAt(event, 24), WordAt(event, 12)};
+            return {Arrival::Press, WordAt(event, 24), WordAt(event, 12)};
         }
         default:
             return {};
         }
     }
 
-    // The manager handing the keyboard on from the modal window the user
-    // just minimised (Qt's focus was there): it stays minimised until the
-    // user comes back.
-    static bool HandedOnFromWindowThatWent(QWindow* modal) {
-        QWindow* had = QGuiApplication::focusWindow();
-        return had &&
-               (had == modal || modal->isAncestorOf(had, QWindow::IncludeTransients) ||
-                had->isAncestorOf(modal, QWindow::IncludeTransients)) &&
-               !OnScreen(had);
+    // The manager handing the keyboard on from the modal box the user just
+    // minimised (it had the keyboard) to a window the box blocks, with the
+    // offer that goes with it: the box stays minimised until the user comes
+    // back (a press, or a later offer, as a click on a title bar makes).
+    bool HandOn(const Arrival& arrival, QWindow* modal) {
+        if (arrival.kind == Arrival::Keyboard) {
+            QWindow* had = QGuiApplication::focusWindow();
+            const bool went = had && !OnScreen(had) && wentFrom_ != modal &&
+                              (had == modal || modal->isAncestorOf(had, QWindow::IncludeTransients));
+            if (went)
+                wentFrom_ = modal;
+            handedOn_ = went ? arrival.window : 0;
+            return went;
+        }
+        const bool offer = arrival.kind == Arrival::Offer && handedOn_ == arrival.window;
+        handedOn_ = 0;
+        return offer;
+    }
+
+    void Restore(QWindow* modal) {
+        wentFrom_ = nullptr;
+        if (QWidget* widget = WidgetOf(modal))
+            widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+        modal->requestActivate();
     }
 
     xcb_connection_t* connection_;
     xcb_atom_t protocols_;
     xcb_atom_t takeFocus_;
+    QPointer<QWindow> wentFrom_; // the box whose going the manager's hand-on followed
+    std::uint32_t handedOn_ = 0; // the window of the last hand-on, its offer not yet seen
 };
 
 } // namespace
@@ -163,12 +252,12 @@ QWindow* BlockingModalWindow(QWindow* window) {
 
 void InstallBlockedWindowKeyboard() {
     static QPointer<BlockedWindowKeyboard> watcher;
-    xcb_connection_t* connection = Connection();
-    if (watcher || !qApp || !connection)
+    if (watcher || !qApp)
         return;
-    watcher = new BlockedWindowKeyboard(connection);
+    watcher = new BlockedWindowKeyboard(Connection());
     watcher->setParent(qApp); // the application object owns it
     qApp->installNativeEventFilter(watcher);
+    qApp->installEventFilter(watcher);
 }
 
 } // namespace korvan::forms

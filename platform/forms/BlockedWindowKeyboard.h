@@ -20,7 +20,9 @@ namespace korvan::forms {
 // owners at or above it. Null when none does.
 QWindow* BlockingModalWindow(QWindow* window);
 
-// Starts watching (once per application object). Nothing off X11.
+// Starts watching (once per application object). Events come as X11 hands
+// them to the application; off X11 the keyboard is handed on by asking for
+// the modal window's activation.
 void InstallBlockedWindowKeyboard();
 
 } // namespace korvan::forms

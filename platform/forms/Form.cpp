@@ -54,6 +54,22 @@ public:
         QWindow* parent = windowHandle() ? windowHandle()->transientParent() : nullptr;
         return parent ? QWidget::find(parent->winId()) : nullptr;
     }
+    // Where the keyboard goes back to when this window, modal, closes: the
+    // window that had it before, else the nearest owner, of those still on
+    // screen and taking input.
+    QWidget* WayBack(QWidget* before) {
+        const auto takes = [](QWidget* w) {
+            return w && w->isVisible() && !w->isMinimized() &&
+                   !korvan::forms::BlockingModalWindow(w->windowHandle());
+        };
+        if (takes(before))
+            return before;
+        for (QWindow* owner = windowHandle() ? windowHandle()->transientParent() : nullptr; owner;
+             owner = owner->transientParent())
+            if (QWidget* w = QWidget::find(owner->winId()); takes(w))
+                return w;
+        return nullptr;
+    }
 
     // Watches the form's menu bar: a disabled window takes no input, and
     // the bar, which Qt keeps enabled, is part of the window.
@@ -496,6 +512,12 @@ void TCustomForm::Show() {
     BringToFront();
 }
 
+void TCustomForm::ShowOverModal() {
+    if (!Visible() && !modalLoop_)
+        overModal_ = true;
+    Show();
+}
+
 void TCustomForm::BringToFront() {
     if (frame_->window && frame_->window->isVisible()) {
         frame_->window->raise();
@@ -555,13 +577,11 @@ void TCustomForm::VisibleChanged() {
             auto* frame = static_cast<korvan_FormWindow*>(Window());
             QWidget* owner = OwnerOnShow();
             frame->SetTransientOwner(owner);
-            // Shown while a modal window is up, to finish what it started
-            // (the name of a row picked in a modal list), the form holds the
-            // family's keyboard while it is up: it is modal over that window,
-            // without a loop of its own, so the modal window's loop runs on.
-            // Qt and the window manager then stack the family and hand its
-            // keyboard as for any dialog over a dialog.
-            if (!modalLoop_ && owner && owner == QApplication::activeModalWidget())
+            // Shown to finish what a modal window started, the form holds
+            // the family's keyboard while it is up: Qt and the window manager
+            // stack the family and hand its keyboard as for any dialog over
+            // a dialog.
+            if (overModal_ && owner && owner == QApplication::activeModalWidget())
                 frame->setWindowModality(Qt::WindowModal);
             frame->Shown();
             frame->show();
@@ -576,14 +596,14 @@ void TCustomForm::VisibleChanged() {
         } else {
             DoHide();
             if (frame_->window) {
-                frame_->window->hide();
-                if (!modalLoop_ && frame_->window->windowModality() == Qt::WindowModal)
-                    frame_->window->setWindowModality(Qt::NonModal);
+                auto* own = static_cast<korvan_FormWindow*>(frame_->window.data());
+                own->hide();
+                if (std::exchange(overModal_, false))
+                    own->setWindowModality(Qt::NonModal);
                 // The windows that joined this one's family stay with the
                 // window it belonged to: a later modal show of this form
                 // finds them outside its family, so that its loop disables
                 // them like every window that was there before it.
-                auto* own = static_cast<korvan_FormWindow*>(frame_->window.data());
                 for (korvan_FormWindow* member : FamilyOf(own))
                     member->SetTransientOwner(own->TransientOwner());
             }
@@ -685,6 +705,7 @@ int TCustomForm::ShowModal() {
         ApplyWindowFlags();
     }
     Window()->setWindowModality(Qt::ApplicationModal);
+    const QPointer<QWidget> before = QApplication::activeWindow();
     QEventLoop loop;
     modalLoop_ = &loop;
     try {
@@ -706,8 +727,15 @@ int TCustomForm::ShowModal() {
     }
     modalLoop_ = nullptr;
     if (!HasState(csDestroying)) {
+        const bool keyboardHere = QGuiApplication::focusWindow() != nullptr;
         Hide();
         frame_->window->setWindowModality(Qt::NonModal);
+        // The keyboard goes back where the user was, not where the window
+        // manager's own choice puts it (another program, at times), unless
+        // the user had gone elsewhere.
+        if (keyboardHere)
+            if (QWidget* back = static_cast<korvan_FormWindow*>(frame_->window.data())->WayBack(before))
+                back->activateWindow();
         if (frame_->window->property(kModalOnTop).toBool()) {
             frame_->window->setProperty(kModalOnTop, false);
             ApplyWindowFlags();

@@ -62,6 +62,11 @@ public:
 
     // --- showing ---
     void Show();
+    // Shows the form to finish what the modal window that is up started
+    // (the name of a row picked in a modal list): modal over that window
+    // while it is up, without a loop of its own, so the caller goes on and
+    // the modal window's loop runs on. Shown again while up, as Show.
+    void ShowOverModal();
     void Hide() { SetVisible(false); }
     void Close();
     bool CloseQuery();
@@ -176,6 +181,7 @@ private:
     bool keyPreview_ = false;
     bool placed_ = false;
     bool showingWindow_ = false;
+    bool overModal_ = false; // shown by ShowOverModal, until hidden
     TMainMenu* menu_ = nullptr;
 };
 

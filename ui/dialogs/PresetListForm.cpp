@@ -111,7 +111,8 @@ void PresetListForm::vledPresetNameSelectCell(int /*column*/, int row) {
     fmStoreName->SetPresetNumber(row - 1);
     fmStoreName->lTitle->SetCaption(RowKey(row - 1) + " : ");
     fmStoreName->SetStoreMode(kind_.factoryRow ? 0 : 1);
-    fmStoreName->Show();
+    // The list waits on, behind the name window, for OK or Cancel there.
+    fmStoreName->ShowOverModal();
 }
 
 void PresetListForm::bnCancelClick(TObject* /*Sender*/) {
