@@ -1,13 +1,19 @@
 // The device model's reply handling, without a window: the received byte
 // stream is cut into frames and each reply goes to the model call the main
 // window's dispatcher makes for its code (preset flags and names, state
-// and preset pages, device information).
+// and preset pages, device information). Whatever the unit sends, the
+// state and every stored preset read in hold their values inside their
+// ranges, so a unit file made of them writes back into a unit.
 
 #include "device/model/LUnitControl.h"
+#include "device/model/PresetRanges.h"
 #include "device/protocol/CommandCodes.h"
 #include "device/protocol/Frame.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/text/AnsiText.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -38,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QuietHost host;
     LUnitControl model(host);
     FrameAssembler assembler(AssemblerKind::UsbNet);
+    std::array<bool, korvan::kPresetSlots + 1> readIn{};
     for (std::size_t i = 0; i < size; ++i) {
         const auto frame = assembler.Push(data[i]);
         if (!frame)
@@ -56,10 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case MCS_STATE_PAGE:
             model.ReceiveStateBlock(payload);
             break;
-        case MCS_READ_PRESET_PAGE:
+        case MCS_READ_PRESET_PAGE: {
             // The slot comes from the job, not the reply: take the ID byte.
-            model.ReceivePresetBlock(reply.GetId() % 22, payload);
+            const int slot = reply.GetId() % 22;
+            if (model.ReceivePresetBlock(slot, payload) == korvan::PageResult::Completed)
+                readIn.at(static_cast<std::size_t>(slot)) = true;
             break;
+        }
         case MCS_READ_EEPROM:
             model.SetDeviceInfo(payload);
             break;
@@ -73,7 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)model.GetCrossover(ch);
         (void)model.GetLinkGroupMask(ch);
     }
-    for (int slot = 1; slot <= 20; ++slot)
-        (void)model.GetStoredPreset(slot);
+    FuzzCheck(!korvan::FirstFieldOutOfRange(model.GetImage()));
+    for (int slot = 1; slot <= korvan::kPresetSlots; ++slot) {
+        const korvan::StoredPreset& stored = model.GetStoredPreset(slot);
+        if (!readIn.at(static_cast<std::size_t>(slot)))
+            continue;
+        // The slot keeps image bytes 0..1445; the check looks at no field
+        // past them.
+        PresetImage image;
+        std::copy(stored.begin() + 1, stored.end(), image.bytes.begin());
+        FuzzCheck(!korvan::FirstFieldOutOfRange(image, 0, stored.size() - 1));
+    }
     return 0;
 }

@@ -115,6 +115,8 @@ public:
     // After page 28 the image takes the state, each value held inside its
     // range.
     korvan::PageResult ReceiveStateBlock(std::span<const std::uint8_t> payload);
+    // After page 28 the slot (1..20) takes the stored preset, each value
+    // held inside its range as the state's are.
     korvan::PageResult ReceivePresetBlock(int slot, std::span<const std::uint8_t> payload);
     void SetDeviceInfo(std::span<const std::uint8_t> payload);
     const korvan::DeviceInfo& GetDeviceInfo() const { return DeviceInfo; }
@@ -150,6 +152,8 @@ private:
     void SendAlways(const LCmd& cmd, bool append);
     std::uint8_t Id() const;
     korvan::PageResult StorePage(std::span<const std::uint8_t> payload);
+    // The image the page buffer holds, each value held inside its range.
+    PresetImage HeldPageImage() const;
     bool WriteFileOrReport(const std::string& path, std::span<const std::uint8_t> data);
 
     korvan::UnitHost& host_;

@@ -67,15 +67,23 @@ PageResult LUnitControl::StorePage(std::span<const std::uint8_t> payload) {
     return page == korvan::kLastPage ? PageResult::Completed : PageResult::Stored;
 }
 
+// A value the unit holds outside its range (written by another tool, or
+// damaged) is kept at the range's nearest end, so that every field, curve
+// and file shows and sends the same value, and a unit file read from the
+// unit can be written back into it.
+PresetImage LUnitControl::HeldPageImage() const {
+    PresetImage image;
+    std::copy_n(PageBuffer.begin(), image.bytes.size(), image.bytes.begin());
+    korvan::ClampToRanges(image);
+    return image;
+}
+
 PageResult LUnitControl::ReceiveStateBlock(std::span<const std::uint8_t> payload) {
     const PageResult result = StorePage(payload);
     if (result == PageResult::Completed) {
         // The head (bytes 0 and 1) is the unit's own; the rest is the state.
-        std::copy(PageBuffer.begin() + 2, PageBuffer.begin() + kImageSize, Image.bytes.begin() + 2);
-        // A value the unit holds outside its range (written by another tool,
-        // or damaged) is kept at the range's nearest end, so that every
-        // field, curve and file shows and sends the same value.
-        korvan::ClampToRanges(Image);
+        const PresetImage held = HeldPageImage();
+        std::copy(held.bytes.begin() + 2, held.bytes.end(), Image.bytes.begin() + 2);
     }
     return result;
 }
@@ -87,7 +95,8 @@ PageResult LUnitControl::ReceivePresetBlock(int slot, std::span<const std::uint8
     if (result == PageResult::Completed) {
         korvan::StoredPreset& stored = StoredPresets[static_cast<std::size_t>(slot - 1)];
         stored[0] = static_cast<std::uint8_t>(slot);
-        std::copy_n(PageBuffer.begin(), stored.size() - 1, stored.begin() + 1);
+        const PresetImage held = HeldPageImage();
+        std::copy_n(held.bytes.begin(), stored.size() - 1, stored.begin() + 1);
     }
     return result;
 }

@@ -118,61 +118,93 @@ TEST_F(PresetTransfer, StatePagesRebuildTheImageExceptItsHead) {
 
 // A unit may hold values its ranges do not allow (written by another tool,
 // or damaged): the model holds each at the nearest end of its range, so the
-// fields, the curves and what they send agree; every other byte is the
-// unit's.
-TEST_F(PresetTransfer, StateValuesOutsideTheirRangesAreHeldAtTheNearestEnd) {
-    struct Case {
-        const char* what;
-        std::size_t offset; // written out rather than computed
-        bool word;
-        std::uint16_t sent, held;
-    } cases[] = {
-        {"InA gate release below its 9", 26, true, 3, 9},
-        {"InB graphic EQ band 0", 172, true, 241, 240},
-        {"InA PEQ band 0 frequency", 96, true, 65000, 300},
-        {"InA PEQ band 1 gain", 100, true, 9999, 240},
-        {"InA PEQ band 1 Q", 104, false, 150, 100},
-        {"InA PEQ band 1 type", 105, false, 12, 8},
-        {"InA high-pass type", 146, false, 21, 20},
-        {"InA delay", 152, true, 65535, 65280},
-        {"InA link mask, bits of no input", 154, true, 0x00F1, 0x0001},
-        {"Out1 source mask", 584, true, 0x0013, 0x0003},
-        {"Out1 mix of InD", 592, true, 300, 280},
-        {"Out1 compressor ratio", 654, true, 200, 15},
-        {"Out1 limiter knee", 668, true, 13, 12},
-        {"Out1 gain", 672, true, 999, 400},
-        {"Out8 band-bypass mask, a tenth band", 1434, true, 0x0201, 0x0001},
-        {"delay unit", 1440, true, 7, 2},
-        {"GEQ bypass mask", 1446, true, 0x0010, 0},
-    };
+// fields, the curves, what they send and the unit file agree; every other
+// byte is the unit's.
+struct HeldCase {
+    const char* what;
+    std::size_t offset; // written out rather than computed
+    bool word;
+    std::uint16_t sent, held;
+};
+const HeldCase kHeldCases[] = {
+    {"InA gate release below its 9", 26, true, 3, 9},
+    {"InB graphic EQ band 0", 172, true, 241, 240},
+    {"InA PEQ band 0 frequency", 96, true, 65000, 300},
+    {"InA PEQ band 1 gain", 100, true, 9999, 240},
+    {"InA PEQ band 1 Q", 104, false, 150, 100},
+    {"InA PEQ band 1 type", 105, false, 12, 8},
+    {"InA high-pass type", 146, false, 21, 20},
+    {"InA delay", 152, true, 65535, 65280},
+    {"InA link mask, bits of no input", 154, true, 0x00F1, 0x0001},
+    {"Out1 source mask", 584, true, 0x0013, 0x0003},
+    {"Out1 mix of InD", 592, true, 300, 280},
+    {"Out1 compressor ratio", 654, true, 200, 15},
+    {"Out1 limiter knee", 668, true, 13, 12},
+    {"Out1 gain", 672, true, 999, 400},
+    {"Out8 band-bypass mask, a tenth band", 1434, true, 0x0201, 0x0001},
+    {"delay unit", 1440, true, 7, 2},
+    {"GEQ bypass mask", 1446, true, 0x0010, 0},
+};
+
+void PutHeldCase(std::vector<std::uint8_t>& bytes, const HeldCase& c, std::uint16_t value) {
+    bytes[c.offset] = std::uint8_t(value & 0xFF);
+    if (c.word)
+        bytes[c.offset + 1] = std::uint8_t(value >> 8);
+}
+
+// The 29 pages of the default image with every case's value sent, and free
+// bytes (a name byte, a polarity word) that no range touches.
+std::vector<std::uint8_t> OutOfRangeSource() {
     std::vector<std::uint8_t> source(DefaultPresetImage().bytes.begin(), DefaultPresetImage().bytes.end());
     source.resize(29 * 50);
-    for (const Case& c : cases) {
-        source[c.offset] = std::uint8_t(c.sent & 0xFF);
-        if (c.word)
-            source[c.offset + 1] = std::uint8_t(c.sent >> 8);
-    }
+    for (const HeldCase& c : kHeldCases)
+        PutHeldCase(source, c, c.sent);
+    source[0] = 0xFF;
     source[20] = 0xEE;  // a name byte: free
     source[150] = 0x34; // InA polarity: any non-zero word
     source[151] = 0x12;
+    return source;
+}
+
+// The image bytes the source assembles into, each case's value held.
+std::vector<std::uint8_t> HeldImageOf(std::vector<std::uint8_t> source) {
+    source.resize(DefaultPresetImage().bytes.size());
+    for (const HeldCase& c : kHeldCases)
+        PutHeldCase(source, c, c.held);
+    return source;
+}
+
+TEST_F(PresetTransfer, StateValuesOutsideTheirRangesAreHeldAtTheNearestEnd) {
+    const std::vector<std::uint8_t> source = OutOfRangeSource();
     for (int p = 0; p <= 28; ++p)
         model.ReceiveStateBlock(Page(source, p));
 
     const PresetImage& image = model.GetImage();
-    std::vector<std::uint8_t> expected = source;
-    expected.resize(image.bytes.size());
+    std::vector<std::uint8_t> expected = HeldImageOf(source);
     expected[0] = expected[1] = 0; // the head stays the model's
-    for (const Case& c : cases) {
+    for (const HeldCase& c : kHeldCases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.word ? image.U16(c.offset) : image.U8(c.offset), c.held);
-        expected[c.offset] = std::uint8_t(c.held & 0xFF);
-        if (c.word)
-            expected[c.offset + 1] = std::uint8_t(c.held >> 8);
     }
     EXPECT_EQ(std::vector<std::uint8_t>(image.bytes.begin(), image.bytes.end()), expected);
     EXPECT_EQ(model.GetPeqBand(0, 0).freq, 300);
     EXPECT_EQ(model.GetGain(4), 400);
     EXPECT_TRUE(model.GetPolarity(0));
+}
+
+// A stored preset read for a unit file is held as the state is, head and
+// all, up to the last byte the slot keeps (the GEQ bypass mask lies past it).
+TEST_F(PresetTransfer, StoredPresetValuesOutsideTheirRangesAreHeldAsTheStatesAre) {
+    const std::vector<std::uint8_t> source = OutOfRangeSource();
+    for (int p = 0; p <= 28; ++p)
+        model.ReceivePresetBlock(7, Page(source, p));
+
+    const korvan::StoredPreset& stored = model.GetStoredPreset(7);
+    std::vector<std::uint8_t> expected = HeldImageOf(source);
+    expected.insert(expected.begin(), 7);
+    expected.resize(stored.size());
+    EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), expected);
+    EXPECT_EQ(model.GetImage(), DefaultPresetImage()) << "a stored preset does not touch the image";
 }
 
 TEST_F(PresetTransfer, OversizedOrOutOfRangePagesAreIgnored) {
@@ -194,7 +226,7 @@ TEST_F(PresetTransfer, OversizedOrOutOfRangePagesAreIgnored) {
 }
 
 TEST_F(PresetTransfer, PresetPagesFillTheirSlot) {
-    const auto source = Pattern();
+    const auto source = StatePattern();
     for (int p = 0; p < 28; ++p)
         EXPECT_EQ(model.ReceivePresetBlock(5, Page(source, p)), PageResult::Stored);
     EXPECT_EQ(model.ReceivePresetBlock(5, Page(source, 28)), PageResult::Completed);

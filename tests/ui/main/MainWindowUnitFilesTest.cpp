@@ -368,6 +368,83 @@ TEST_F(UnitFilesTest, AFileReadFromTheUnitDownloadsAsRead) {
     }
 }
 
+// A unit may hold stored values its ranges do not allow (written by another
+// tool, or damaged). The file read from it holds each at the nearest end of
+// its range, as the editor holds the unit's state, and every other byte as
+// the unit keeps it; so the file writes back into the unit, with the values
+// held.
+TEST_F(UnitFilesTest, AFileReadFromAUnitHoldingValuesOutOfRangeHoldsThemAtTheEndsAndDownloads) {
+    struct Field {
+        const char* what;
+        std::size_t offset; // image byte
+        bool word;
+        std::uint16_t stored, held;
+    };
+    const Field fields[] = {
+        {"Out6 gain", sim_image::Gain(9), true, 9999, 400},
+        {"InC PEQ band 3 frequency index", sim_image::PeqBand(2, 3) + 2, true, 65000, 300},
+        {"InC PEQ band 3 Q index", sim_image::PeqBand(2, 3) + 4, false, 150, 100},
+        {"InB gate release, below its 9", sim_image::Gate(1) + 2, true, 3, 9},
+        {"Out8 compressor ratio", sim_image::Comp(11), true, 200, 15},
+        {"Out2 limiter threshold", sim_image::Limit(5) + 6, true, 500, 220},
+        {"Out3 source mask, bits of no input", sim_image::SourceMask(6), true, 0x00F5, 0x0005},
+        {"work mode", sim_image::WorkMode, true, 9, 3},
+    };
+    auto put = [](Bytes& image, const Field& f, std::uint16_t value) {
+        image[f.offset] = std::uint8_t(value & 0xFF);
+        if (f.word)
+            image[f.offset + 1] = std::uint8_t(value >> 8);
+    };
+    auto valueIn = [](const Bytes& image, std::size_t at, const Field& f) {
+        return f.word ? image[at + f.offset] | image[at + f.offset + 1] << 8 : image[at + f.offset];
+    };
+    Bytes stored = SlotImage(4), held = SlotImage(4);
+    for (const Field& f : fields) {
+        put(stored, f, f.stored);
+        put(held, f, f.held);
+    }
+    unit.SetDeviceInfo(DeviceInformation);
+    unit.SetStoredPreset(4, stored);
+    unit.SetStoredPreset(12, SlotImage(12));
+    ASSERT_TRUE(ConnectToUnit());
+    pump.Stop();
+    const auto path = folder.Path() / "held.unt";
+    dialogs->saveAnswers.push_back(path.string());
+    pump.Start();
+    fmMain->Upload->Click();
+    ASSERT_TRUE(pump.RunUntil([&] { return std::filesystem::exists(path) && LinkIdle(); }));
+
+    const Bytes file = ReadBytes(path);
+    ASSERT_EQ(file.size(), 28994u);
+    const std::size_t record4 = 34 + 3 * 1448;
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.what);
+        EXPECT_EQ(valueIn(file, record4 + 1, f), f.held);
+    }
+    EXPECT_EQ(file, UnitFileOf({{4, held}, {12, SlotImage(12)}}));
+
+    unit.ClearReceived();
+    dialogs->openAnswers.push_back(path.string());
+    ASSERT_EQ(InformationOf([] { fmMain->Download->Click(); }), "");
+    ASSERT_TRUE(pump.RunUntil([&] { return !fmMain->Connection().IsLinkOpen() && !fmProcess->Visible(); }));
+    // The pages of slot 4 as sent: image bytes 0..1444 from the file, 0 past
+    // them.
+    Bytes sent;
+    for (const auto& r : JobRequests())
+        if (r.code == MCS_DOWNLOAD && r.payload.size() == 52 && r.payload[1] == 3)
+            sent.insert(sent.end(), r.payload.begin() + 2, r.payload.end());
+    ASSERT_EQ(sent.size(), 29u * 50u);
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.what);
+        EXPECT_EQ(valueIn(sent, 0, f), f.held);
+    }
+    Bytes expected(held.begin(), held.begin() + 1445);
+    expected.resize(sent.size(), 0);
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(CountOf(MCS_DOWNLOAD), 2u * 29u);
+    EXPECT_EQ(CountOf(MCS_MCU_RESET), 1u);
+}
+
 TEST_F(UnitFilesTest, UnitDroppingMidUploadEndsItWithNoFileWritten) {
     unit.SetStoredPreset(3, SlotImage(3));
     unit.SetStoredPreset(17, SlotImage(17));
