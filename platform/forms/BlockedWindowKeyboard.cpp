@@ -5,12 +5,14 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +38,11 @@ constexpr std::uint8_t kClientMessage = 33;
 constexpr std::uint8_t kGenericEvent = 35;
 constexpr std::uint8_t kDetailPointer = 5; // the pointer is over the window; the keyboard is elsewhere
 constexpr std::uint16_t kInputButtonPress = 4;
+// A window's visibility changing: code 15, the window at byte 4, its state
+// at byte 8 (0: nothing covers it).
+constexpr std::uint8_t kVisibilityNotify = 15;
+constexpr std::uint8_t kUnobscured = 0;
+constexpr char kWatched[] = "korvanWatchesVisibility";
 
 struct Arrival {
     enum Kind { None, Keyboard, Offer, Press };
@@ -96,7 +103,12 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
         if (type != "xcb_generic_event_t" || !message)
             return false;
-        const Arrival arrival = Read(static_cast<const unsigned char*>(message));
+        const auto* bytes = static_cast<const unsigned char*>(message);
+        if ((bytes[0] & 0x7fu) == kVisibilityNotify && bytes[8] != kUnobscured && connection_) {
+            Covered(WordAt(bytes, 4));
+            return false;
+        }
+        const Arrival arrival = Read(bytes);
         QWindow* modal = arrival.kind != Arrival::None ? TargetFor(TopLevelOf(arrival.window)) : nullptr;
         if (!modal)
             return false;
@@ -127,9 +139,11 @@ public:
         }
         if (event->type() == QEvent::Expose && watched->isWindowType()) {
             auto* window = static_cast<QWindow*>(watched);
-            QWindow* focus = QGuiApplication::focusWindow();
-            if (window->isExposed() && focus && BlockingModalWindow(focus) == window)
-                GiveKeyboard(window, XCB_CURRENT_TIME);
+            if (window->isExposed() && window == QGuiApplication::modalWindow())
+                WatchVisibility(window);
+            if (window->isExposed() && window == QGuiApplication::modalWindow())
+                if (QWindow* focus = KeyboardWindow(); focus && TargetFor(focus) == window)
+                    GiveKeyboard(window, XCB_CURRENT_TIME);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -168,6 +182,11 @@ private:
             xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(modal->winId()), time);
         else
             modal->requestActivate(); // a platform without X11's input focus
+        RaiseChain(modal);
+        WatchVisibility(modal);
+    }
+
+    void RaiseChain(QWindow* modal) {
         std::vector<QWindow*> chain;
         for (QWindow* w = modal; w && w->transientParent(); w = w->transientParent())
             chain.push_back(w);
@@ -176,6 +195,90 @@ private:
                 widget->raise();
         if (connection_)
             xcb_flush(connection_);
+    }
+
+    // The modal window is told of being covered: a manager that restacks a
+    // window with its own transients only (a window switcher ending on the
+    // first owner) leaves it beneath the windows it blocks.
+    void WatchVisibility(QWindow* modal) {
+        if (!connection_ || modal->property(kWatched).toBool())
+            return;
+        modal->setProperty(kWatched, true);
+        const auto id = xcb_window_t(modal->winId());
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, id), nullptr);
+        if (!attributes)
+            return;
+        const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
+        std::free(attributes);
+        xcb_change_window_attributes(connection_, id, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+    }
+
+    // The modal window, covered while the program has the keyboard, comes
+    // back above the windows of its family it blocks.
+    void Covered(std::uint32_t id) {
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (!modal || !QGuiApplication::focusWindow() || !OnScreen(modal) || WId(id) != modal->winId())
+            return;
+        const std::vector<xcb_window_t> stack = Stacking();
+        const auto place = [&](QWindow* w) {
+            const xcb_window_t frame = FrameOf(xcb_window_t(w->winId()));
+            const auto it = std::find(stack.cbegin(), stack.cend(), frame);
+            return it == stack.cend() ? -1 : int(it - stack.cbegin());
+        };
+        const int own = place(modal);
+        for (QWindow* w = modal->transientParent(); w; w = w->transientParent())
+            if (place(w) > own) {
+                RaiseChain(modal);
+                return;
+            }
+    }
+
+    // Our top-level window that has the keyboard, as the X server has it
+    // (Qt's own idea lags behind, or stays with a window that went).
+    QWindow* KeyboardWindow() const {
+        if (!connection_)
+            return QGuiApplication::focusWindow();
+        xcb_get_input_focus_reply_t* focus =
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
+        if (!focus)
+            return nullptr;
+        QWindow* window = TopLevelOf(focus->focus);
+        std::free(focus);
+        return window;
+    }
+
+    // The root window's children, bottom first.
+    std::vector<xcb_window_t> Stacking() const {
+        std::vector<xcb_window_t> children;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        if (!screen)
+            return children;
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen->root), nullptr);
+        if (!tree)
+            return children;
+        const xcb_window_t* first = xcb_query_tree_children(tree);
+        children.assign(first, first + xcb_query_tree_children_length(tree));
+        std::free(tree);
+        return children;
+    }
+
+    // The child of the root window that holds `window`: its frame.
+    xcb_window_t FrameOf(xcb_window_t window) const {
+        for (int depth = 0; depth < 16; ++depth) {
+            xcb_query_tree_reply_t* tree =
+                xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+            if (!tree)
+                return window;
+            const xcb_window_t parent = tree->parent, root = tree->root;
+            std::free(tree);
+            if (parent == root || parent == XCB_NONE)
+                return window;
+            window = parent;
+        }
+        return window;
     }
 
     Arrival Read(const unsigned char* message) const {
@@ -240,6 +343,30 @@ private:
 };
 
 } // namespace
+
+void HandKeyboardBack(QWindow* window) {
+    if (!window)
+        return;
+    // Asked of the window manager, which raises it; and at once, where the
+    // keyboard is still the program's or nobody's: a manager that lost the
+    // window it had focused may hand it to another program first.
+    window->requestActivate();
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->isExposed())
+        return;
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (!focus)
+        return;
+    const bool ours = focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+                      TopLevelOf(focus->focus) != nullptr;
+    std::free(focus);
+    if (ours) {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()),
+                            XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    }
+}
 
 QWindow* BlockingModalWindow(QWindow* window) {
     QWindow* modal = QGuiApplication::modalWindow();

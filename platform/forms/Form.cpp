@@ -735,7 +735,7 @@ int TCustomForm::ShowModal() {
         // the user had gone elsewhere.
         if (keyboardHere)
             if (QWidget* back = static_cast<korvan_FormWindow*>(frame_->window.data())->WayBack(before))
-                back->activateWindow();
+                korvan::forms::HandKeyboardBack(back->windowHandle());
         if (frame_->window->property(kModalOnTop).toBool()) {
             frame_->window->setProperty(kModalOnTop, false);
             ApplyWindowFlags();
