@@ -141,8 +141,8 @@ public:
             auto* window = static_cast<QWindow*>(watched);
             if (window->isExposed() && window == QGuiApplication::modalWindow())
                 WatchVisibility(window);
-            if (window->isExposed() && window == QGuiApplication::modalWindow())
-                if (QWindow* focus = KeyboardWindow(); focus && TargetFor(focus) == window)
+            if (window->isExposed() && window->isTopLevel())
+                if (QWindow* focus = KeyboardWindow(); focus && focus != window && TargetFor(focus) == window)
                     GiveKeyboard(window, XCB_CURRENT_TIME);
         }
         return QObject::eventFilter(watched, event);

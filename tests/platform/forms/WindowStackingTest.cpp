@@ -284,6 +284,7 @@ TEST_F(WindowStacking, AMinimisedWindowOfADisabledFormComesBackWhenTheFormIsClic
         EXPECT_TRUE(box->Active());
         windowsystem::Iconify(WindowOf(box.get()));
         input.Click(onMain);
+        windowsystem::Flush(); // the box's activation, asked for as the click came
         EXPECT_TRUE(windowsystem::Mapped(WindowOf(box.get())));
         EXPECT_TRUE(Above(box.get(), main.get()));
         EXPECT_TRUE(box->Active());
