@@ -82,6 +82,18 @@ QWindow* TopLevelOf(std::uint32_t id) {
     return nullptr;
 }
 
+// A window a user types into: not a menu, a tip or a splash screen.
+bool TakesKeyboard(const QWindow* window) {
+    switch (window->type()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+        return false;
+    default:
+        return !(window->flags() & Qt::WindowDoesNotAcceptFocus);
+    }
+}
+
 bool OnScreen(const QWindow* window) {
     return window->isExposed() && !(window->windowStates() & Qt::WindowMinimized);
 }
@@ -114,7 +126,9 @@ public:
             return false;
         if (OnScreen(modal)) {
             GiveKeyboard(modal, arrival.time);
-            return false; // Qt goes on its own way as well
+            // Qt hears of the keyboard where it arrives next; it would
+            // activate the window that takes no input meanwhile.
+            return arrival.kind == Arrival::Keyboard;
         }
         if (!HandOn(arrival, modal)) {
             // The user comes back to a window whose modal box they
@@ -166,8 +180,8 @@ private:
             return nullptr;
         QWindow* owned = nullptr;
         for (QWindow* w : QGuiApplication::topLevelWindows())
-            if (w != window && w->isVisible() && window->isAncestorOf(w, QWindow::IncludeTransients) &&
-                (!owned || OnScreen(w)))
+            if (w != window && w->isVisible() && TakesKeyboard(w) &&
+                window->isAncestorOf(w, QWindow::IncludeTransients) && (!owned || OnScreen(w)))
                 owned = w;
         return owned;
     }

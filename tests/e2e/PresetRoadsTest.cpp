@@ -73,11 +73,12 @@ TEST_F(PresetRoads, LinkDroppedInTheMiddleOfEachPresetJobThenReconnect) {
     }
 }
 
-// A list closed by its close box, or cancelled, while the name window of a
-// picked row is up takes the name window with it; the next pick shows the
-// name window above the list with the keyboard in it, so a typed name and
-// Return store that name.
-TEST_F(PresetRoads, TheNameWindowGoesWithItsListAndTakesTheKeyboardWhenShownAgain) {
+// The name window of a picked row holds the keyboard over its list; its
+// Cancel goes back to the list for another choice, and the list then closed
+// by its close box, or cancelled, leaves nothing behind; the next pick shows
+// the name window above the list with the keyboard in it, so a typed name
+// and Return store that name.
+TEST_F(PresetRoads, TheNameWindowGoesBackToItsListAndTakesTheKeyboardWhenShownAgain) {
     ASSERT_TRUE(ConnectToUnit());
     const struct Case {
         const char* how;
@@ -91,11 +92,10 @@ TEST_F(PresetRoads, TheNameWindowGoesWithItsListAndTakesTheKeyboardWhenShownAgai
         bool repicked = false;
         When([] { return Up(fmStoreName); },
              [this, c, &repicked] {
-                 // Another row picked while the name window is up: the
-                 // name window shows it and has the keyboard again.
-                 ClickRow(fmStorePreset, 9);
-                 repicked = fmStoreName->lTitle->Caption() == "U09 : " &&
+                 repicked = fmStoreName->lTitle->Caption() == "U07 : " &&
                             HasKeyboard(fmStoreName->Window()) && fmStoreName->edName->Focused();
+                 input.Click(fmStoreName->bnCancel);
+                 repicked = repicked && !fmStoreName->Visible() && fmStorePreset->Visible();
                  if (c.closeBox)
                      input.CloseRequest(fmStorePreset);
                  else
