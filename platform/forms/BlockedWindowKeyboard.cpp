@@ -126,9 +126,10 @@ public:
             return false;
         if (OnScreen(modal)) {
             GiveKeyboard(modal, arrival.time);
-            // Qt hears of the keyboard where it arrives next; it would
-            // activate the window that takes no input meanwhile.
-            return arrival.kind == Arrival::Keyboard;
+            // A window a disabled form keeps from input is one Qt would
+            // activate meanwhile: Qt hears of the keyboard where it arrives
+            // next. Qt's own modal window it hands the keyboard to itself.
+            return arrival.kind == Arrival::Keyboard && modal != QGuiApplication::modalWindow();
         }
         if (!HandOn(arrival, modal)) {
             // The user comes back to a window whose modal box they

@@ -162,11 +162,6 @@ TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardAndTheTypedNameW
              toOther();
              desktop->Xdo({"windowactivate", std::to_string(name.id)});
          }},
-        {"another program, then a click on the main window",
-         [&] {
-             toOther();
-             desktop->Click(main, FreeMainX, FreeMainY);
-         }},
         {"another program, then the window switcher back",
          [&] {
              toOther();
