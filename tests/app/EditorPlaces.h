@@ -8,6 +8,8 @@ inline constexpr int StoreButtonX = 372, StoreButtonY = 661;   // the preset str
 inline constexpr int RecallButtonX = 444, RecallButtonY = 661; // the preset strip's Recall
 inline constexpr int RowFiveX = 123, RowFiveY = 135;           // U05 in the Store list
 inline constexpr int RowTwelveY = 261;                         // U12 in the Store list, under the name window
+inline constexpr int RowTwelveX = 61;                          // U12's key, under the name window's OK
+inline constexpr int ListRowHeight = 18;                       // a row of the Store and Recall lists
 inline constexpr int ListTitleX = 100, ListTitleY = 20;        // the Store list's title label
 inline constexpr int ListCancelX = 111, ListCancelY = 460;     // the Store list's Cancel
 inline constexpr int ScanButtonX = 66, ScanButtonY = 109;      // the scan window's scan button

@@ -212,6 +212,45 @@ TEST_F(PresetDialogsTest, TheNameWindowTakesInputWhileTheListRunsModally) {
     }
 }
 
+// A double-click on U12, which the name window covers once it is up: the
+// second press lands on the name window's OK without pressing it. The name
+// window is up as after a click, and the unit is asked for nothing.
+TEST_F(PresetDialogsTest, ADoubleClickOnARowUnderTheNameWindowOnlyOpensIt) {
+    for (const bool recall : {false, true}) {
+        SCOPED_TRACE(recall ? "recall" : "store");
+        host.calls.clear();
+        host.sent.clear();
+        PresetListForm* list = List(recall);
+        PresetNameList* rows = list->vledPresetName;
+        const int u12 = recall ? 13 : 12; // the recall list begins with F00
+        const int x = 50, y = u12 * PresetNameList::RowHeight + PresetNameList::RowHeight / 2;
+        bool up = false;
+        RunModal(list, [&] {
+            input.MouseDown(rows, x, y);
+            input.MouseUp(rows, x, y);
+            ASSERT_TRUE(fmStoreName->Visible());
+            EXPECT_EQ(fmStoreName->lTitle->Caption(), "U12 : ");
+            // The pointer has not moved: OK now lies under it.
+            TButton* ok = fmStoreName->btnOK;
+            const TPoint at = ok->ScreenToClient(rows->ClientToScreen(Point(x, y)));
+            ASSERT_TRUE(ok->ClientRect().Contains(at)) << at.X << "," << at.Y;
+            input.MouseDown(ok, at.X, at.Y);
+            input.MouseUp(ok, at.X, at.Y);
+            ProcessEvents();
+            up = fmStoreName->Visible() && fmStoreName->Active();
+            input.Wait(1000);
+            if (fmStoreName->Visible())
+                input.Click(fmStoreName->bnCancel);
+            if (list->Visible())
+                input.Click(list->bnCancel);
+        });
+        EXPECT_TRUE(up);
+        EXPECT_TRUE(host.calls.empty()) << host.calls.front();
+        EXPECT_TRUE(host.sent.empty());
+        EXPECT_FALSE(list->Visible());
+    }
+}
+
 TEST_F(PresetDialogsTest, OkStoresTheNameCutAndPaddedAndWritesBothLists) {
     struct Case {
         std::string typed, stored;
