@@ -4,6 +4,7 @@
 #include "platform/forms/BlockedWindowKeyboard.h"
 #include "platform/forms/ControlBridge.h"
 #include "platform/forms/ExceptionGuard.h"
+#include "platform/forms/GuiThread.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/QtGeometry.h"
@@ -310,10 +311,17 @@ TRect TCustomForm::ClientRect() const {
 
 void TCustomForm::UpdateWindowBounds() {
     QWidget* window = frame_->window;
+    const bool placedByManager = window && PlacedByManager(*window);
+    // The program's bounds for a window in the normal state are its normal
+    // place.
+    if (!placedByManager && !followingWindow_) {
+        normalBounds_ = BoundsRect();
+        placeUnsettled_ = false;
+    }
     if (!window)
         return;
     const QRect geometry = WindowGeometryOf(Left(), Top(), Width(), Height(), FrameMetrics(borderStyle_));
-    if (!PlacedByManager(*window))
+    if (!placedByManager)
         window->setGeometry(geometry);
     if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
         window->setFixedSize(geometry.size());
@@ -322,10 +330,35 @@ void TCustomForm::UpdateWindowBounds() {
 }
 
 void TCustomForm::FollowWindowGeometry() {
-    if (!frame_->window)
+    QPointer<QWidget> window = frame_->window;
+    if (!window)
         return;
-    const TRect bounds = BoundsOfWindow(frame_->window->geometry(), FrameMetrics(borderStyle_));
-    SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    const TRect bounds = BoundsOfWindow(window->geometry(), FrameMetrics(borderStyle_));
+    followingWindow_ = true;
+    try {
+        SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    } catch (...) {
+        followingWindow_ = false;
+        throw;
+    }
+    followingWindow_ = false;
+    if (!window || PlacedByManager(*window))
+        return;
+    // A manager may report a maximise (or a minimise) with the window's new
+    // place first and its new state after: a place reported in the normal
+    // state is the normal place once the reports in hand are all through,
+    // the state among them.
+    placeUnsettled_ = true;
+    korvan::forms::Gui().Post([window] {
+        if (TCustomForm* form = window ? korvan::forms::FormOfWindow(window) : nullptr)
+            form->SettleNormalPlace();
+    });
+}
+
+void TCustomForm::SettleNormalPlace() {
+    if (placeUnsettled_ && frame_->window && !PlacedByManager(*frame_->window))
+        normalBounds_ = BoundsRect();
+    placeUnsettled_ = false;
 }
 
 void TCustomForm::FollowWindowState() {
@@ -336,6 +369,9 @@ void TCustomForm::FollowWindowState() {
         windowState_ = wsMaximized;
     else
         windowState_ = wsNormal;
+    // The place reported with a maximise or a minimise is the manager's.
+    if (windowState_ != wsNormal)
+        placeUnsettled_ = false;
 }
 
 bool TCustomForm::Secondary() const {
@@ -426,15 +462,22 @@ void TCustomForm::SetFormStyle(TFormStyle style) {
 }
 
 void TCustomForm::SetWindowState(TWindowState state) {
+    const TWindowState before = windowState_;
     windowState_ = state;
     if (!frame_->window)
         return;
-    if (state == wsMinimized)
+    if (state == wsMinimized) {
         frame_->window->setWindowState(Qt::WindowMinimized);
-    else if (state == wsMaximized)
+    } else if (state == wsMaximized) {
         frame_->window->setWindowState(Qt::WindowMaximized);
-    else
+    } else {
         frame_->window->setWindowState(Qt::WindowNoState);
+        // Restored, the form is at once where the manager puts the window
+        // back: its normal place, which what the program does next (a new
+        // size) starts from.
+        if (before != wsNormal)
+            SetBounds(normalBounds_.Left, normalBounds_.Top, normalBounds_.Width(), normalBounds_.Height());
+    }
 }
 
 void TCustomForm::SetMenu(TMainMenu* menu) {
