@@ -5,6 +5,7 @@
 #include "platform/forms/ControlBridge.h"
 #include "platform/forms/ExceptionGuard.h"
 #include "platform/forms/GuiThread.h"
+#include "platform/forms/ManagerWindowType.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/QtGeometry.h"
@@ -44,12 +45,20 @@ public:
     // leads back to this window would close a loop: it is refused.
     void SetTransientOwner(QWidget* owner) {
         create();
+        korvan::forms::DeclareNormalWindow(*windowHandle(), normal_);
         QWindow* parent = owner ? owner->windowHandle() : nullptr;
         for (QWindow* w = parent; w; w = w->transientParent())
             if (w == windowHandle())
                 parent = nullptr;
         if (windowHandle()->transientParent() != parent)
             windowHandle()->setTransientParent(parent);
+    }
+    // The window is a normal one to the window manager (see
+    // ManagerWindowType.h), from its next showing on.
+    void DeclareNormal(bool normal) {
+        normal_ = normal;
+        if (windowHandle())
+            korvan::forms::DeclareNormalWindow(*windowHandle(), normal);
     }
     QWidget* TransientOwner() {
         QWindow* parent = windowHandle() ? windowHandle()->transientParent() : nullptr;
@@ -158,6 +167,7 @@ private:
     QVBoxLayout* layout_;
     bool shown_ = false;
     bool minimised_ = false; // since it was last active
+    bool normal_ = false;    // declared normal to the window manager
 };
 
 namespace {
@@ -428,6 +438,11 @@ void TCustomForm::ApplyWindowFlags() {
     }
     if (formStyle_ == fsStayOnTop || frame_->window->property(kModalOnTop).toBool())
         flags |= Qt::WindowStaysOnTopHint;
+    // A dialog the user may maximise (sizeable, with the button) is a normal
+    // window to the manager, which offers to maximise only those; it keeps
+    // its owner, above which every manager still keeps it.
+    const bool maximisable = borderStyle_ == bsSizeable && (flags & Qt::WindowMaximizeButtonHint);
+    static_cast<korvan_FormWindow*>(frame_->window.data())->DeclareNormal(Secondary() && maximisable);
     const bool shown = frame_->window->isVisible();
     frame_->window->setWindowFlags(flags);
     if (shown)
