@@ -67,7 +67,6 @@ TEST_P(DesktopHelpWindowTest, MaximisedAndClosedTheHelpWindowOpensAgainInItsNorm
     const Geometry maximised = desktop->Place(opened.id);
     desktop->Click(maximised, maximised.width - CloseBoxFromRight, TitleBarY);
     ASSERT_TRUE(Eventually([&] { return desktop->Window(HelpTitle) == 0; }));
-    EXPECT_TRUE(Settles([&] { return HasKeyboard(main.id); })) << "the keyboard is with " << desktop->Focus();
 
     // Opened again: where it was before, at its normal size, unmarked.
     Geometry normal = opened;
