@@ -4,6 +4,8 @@
 #include "platform/forms/BlockedWindowKeyboard.h"
 #include "platform/forms/ControlBridge.h"
 #include "platform/forms/ExceptionGuard.h"
+#include "platform/forms/GuiThread.h"
+#include "platform/forms/ManagerWindowType.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/QtGeometry.h"
@@ -43,12 +45,20 @@ public:
     // leads back to this window would close a loop: it is refused.
     void SetTransientOwner(QWidget* owner) {
         create();
+        korvan::forms::DeclareNormalWindow(*windowHandle(), normal_);
         QWindow* parent = owner ? owner->windowHandle() : nullptr;
         for (QWindow* w = parent; w; w = w->transientParent())
             if (w == windowHandle())
                 parent = nullptr;
         if (windowHandle()->transientParent() != parent)
             windowHandle()->setTransientParent(parent);
+    }
+    // The window is a normal one to the window manager (see
+    // ManagerWindowType.h), from its next showing on.
+    void DeclareNormal(bool normal) {
+        normal_ = normal;
+        if (windowHandle())
+            korvan::forms::DeclareNormalWindow(*windowHandle(), normal);
     }
     QWidget* TransientOwner() {
         QWindow* parent = windowHandle() ? windowHandle()->transientParent() : nullptr;
@@ -173,6 +183,7 @@ private:
     QVBoxLayout* layout_;
     bool shown_ = false;
     bool minimised_ = false; // since it was last active
+    bool normal_ = false;    // declared normal to the window manager
 };
 
 namespace {
@@ -326,10 +337,17 @@ TRect TCustomForm::ClientRect() const {
 
 void TCustomForm::UpdateWindowBounds() {
     QWidget* window = frame_->window;
+    const bool placedByManager = window && PlacedByManager(*window);
+    // The program's bounds for a window in the normal state are its normal
+    // place.
+    if (!placedByManager && !followingWindow_) {
+        normalBounds_ = BoundsRect();
+        placeUnsettled_ = false;
+    }
     if (!window)
         return;
     const QRect geometry = WindowGeometryOf(Left(), Top(), Width(), Height(), FrameMetrics(borderStyle_));
-    if (!PlacedByManager(*window))
+    if (!placedByManager)
         window->setGeometry(geometry);
     if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
         window->setFixedSize(geometry.size());
@@ -338,10 +356,35 @@ void TCustomForm::UpdateWindowBounds() {
 }
 
 void TCustomForm::FollowWindowGeometry() {
-    if (!frame_->window)
+    QPointer<QWidget> window = frame_->window;
+    if (!window)
         return;
-    const TRect bounds = BoundsOfWindow(frame_->window->geometry(), FrameMetrics(borderStyle_));
-    SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    const TRect bounds = BoundsOfWindow(window->geometry(), FrameMetrics(borderStyle_));
+    followingWindow_ = true;
+    try {
+        SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    } catch (...) {
+        followingWindow_ = false;
+        throw;
+    }
+    followingWindow_ = false;
+    if (!window || PlacedByManager(*window))
+        return;
+    // A manager may report a maximise (or a minimise) with the window's new
+    // place first and its new state after: a place reported in the normal
+    // state is the normal place once the reports in hand are all through,
+    // the state among them.
+    placeUnsettled_ = true;
+    korvan::forms::Gui().Post([window] {
+        if (TCustomForm* form = window ? korvan::forms::FormOfWindow(window) : nullptr)
+            form->SettleNormalPlace();
+    });
+}
+
+void TCustomForm::SettleNormalPlace() {
+    if (placeUnsettled_ && frame_->window && !PlacedByManager(*frame_->window))
+        normalBounds_ = BoundsRect();
+    placeUnsettled_ = false;
 }
 
 void TCustomForm::FollowWindowState() {
@@ -352,6 +395,9 @@ void TCustomForm::FollowWindowState() {
         windowState_ = wsMaximized;
     else
         windowState_ = wsNormal;
+    // The place reported with a maximise or a minimise is the manager's.
+    if (windowState_ != wsNormal)
+        placeUnsettled_ = false;
 }
 
 bool TCustomForm::Secondary() const {
@@ -408,6 +454,11 @@ void TCustomForm::ApplyWindowFlags() {
     }
     if (formStyle_ == fsStayOnTop || frame_->window->property(kModalOnTop).toBool())
         flags |= Qt::WindowStaysOnTopHint;
+    // A dialog the user may maximise (sizeable, with the button) is a normal
+    // window to the manager, which offers to maximise only those; it keeps
+    // its owner, above which every manager still keeps it.
+    const bool maximisable = borderStyle_ == bsSizeable && (flags & Qt::WindowMaximizeButtonHint);
+    static_cast<korvan_FormWindow*>(frame_->window.data())->DeclareNormal(Secondary() && maximisable);
     const bool shown = frame_->window->isVisible();
     frame_->window->setWindowFlags(flags);
     if (shown)
@@ -442,15 +493,22 @@ void TCustomForm::SetFormStyle(TFormStyle style) {
 }
 
 void TCustomForm::SetWindowState(TWindowState state) {
+    const TWindowState before = windowState_;
     windowState_ = state;
     if (!frame_->window)
         return;
-    if (state == wsMinimized)
+    if (state == wsMinimized) {
         frame_->window->setWindowState(Qt::WindowMinimized);
-    else if (state == wsMaximized)
+    } else if (state == wsMaximized) {
         frame_->window->setWindowState(Qt::WindowMaximized);
-    else
+    } else {
         frame_->window->setWindowState(Qt::WindowNoState);
+        // Restored, the form is at once where the manager puts the window
+        // back: its normal place, which what the program does next (a new
+        // size) starts from.
+        if (before != wsNormal)
+            SetBounds(normalBounds_.Left, normalBounds_.Top, normalBounds_.Width(), normalBounds_.Height());
+    }
 }
 
 void TCustomForm::SetMenu(TMainMenu* menu) {

@@ -167,6 +167,9 @@ private:
     // the window: the form's bounds and state become the window's.
     void FollowWindowGeometry();
     void FollowWindowState();
+    // A place the window system reported in the normal state becomes the
+    // normal place, unless the state changed since.
+    void SettleNormalPlace();
     // The top-level window.
     struct Frame;
     std::unique_ptr<Frame> frame_;
@@ -178,6 +181,11 @@ private:
     TBorderIcons borderIcons_ = DefaultBorderIcons;
     TFormStyle formStyle_ = fsNormal;
     TWindowState windowState_ = wsNormal;
+    // The form's bounds in the normal state: the window manager gives the
+    // window this place back when it restores it, and so does the program.
+    TRect normalBounds_;
+    bool placeUnsettled_ = false;  // a reported place waits to be the normal one
+    bool followingWindow_ = false; // the bounds being set are the window's
     bool keyPreview_ = false;
     bool placed_ = false;
     bool showingWindow_ = false;

@@ -17,6 +17,15 @@ constexpr auto CommandBound = 10s;
 
 } // namespace
 
+std::string Text(const Geometry& g) {
+    return std::to_string(g.width) + "x" + std::to_string(g.height) + "+" + std::to_string(g.x) + "+" +
+           std::to_string(g.y);
+}
+
+bool SamePlace(const Geometry& a, const Geometry& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
 Scratch::Scratch() {
     std::string pattern = (fs::temp_directory_path() / "korvan-desk-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -185,6 +194,36 @@ long Desktop::FrameOf(long window) const {
         window = std::strtol(parent[1].str().c_str(), nullptr, 16);
     }
     return 0;
+}
+
+long Desktop::Owner(long window) const {
+    const std::string text = Run({"/usr/bin/xprop", "-id", std::to_string(window), "WM_TRANSIENT_FOR"});
+    const auto at = text.find("window id # ");
+    return at == std::string::npos ? 0 : std::strtol(text.c_str() + at + 12, nullptr, 16);
+}
+
+void Desktop::Maximise(long window, bool on) const {
+    Run({"/usr/bin/wmctrl", "-i", "-r", std::to_string(window), "-b",
+         std::string(on ? "add" : "remove") + ",maximized_vert,maximized_horz"});
+}
+
+bool Desktop::MarkedMaximised(long window) const {
+    const std::string state = Property(window, "_NET_WM_STATE");
+    return state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos &&
+           state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos;
+}
+
+bool Desktop::MarkedRestored(long window) const {
+    return Property(window, "_NET_WM_STATE").find("MAXIMIZED") == std::string::npos;
+}
+
+Geometry Desktop::WorkArea() const {
+    Geometry area;
+    const std::string text = Run({"/usr/bin/xprop", "-root", "_NET_WORKAREA"});
+    const auto at = text.find(" = ");
+    if (at != std::string::npos)
+        std::sscanf(text.c_str() + at + 3, "%d, %d, %d, %d", &area.x, &area.y, &area.width, &area.height);
+    return area;
 }
 
 } // namespace korvan::test

@@ -48,6 +48,10 @@ struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// "WxH+X+Y", as a failure prints a place.
+std::string Text(const Geometry& g);
+bool SamePlace(const Geometry& a, const Geometry& b);
+
 // One X server with one window manager, for one test.
 class Desktop {
 public:
@@ -84,6 +88,18 @@ public:
     bool Above(long upper, long lower) const;
     // The child of the root window that holds a window: its frame.
     long FrameOf(long window) const;
+    // The window a window names as its owner (0: none).
+    long Owner(long window) const;
+
+    // A maximise or a restore asked of the manager, as a task bar asks for
+    // it (jwm missed a double click on the title bar now and then).
+    void Maximise(long window, bool on) const;
+    // The server marks the window maximised both ways; neither way.
+    bool MarkedMaximised(long window) const;
+    bool MarkedRestored(long window) const;
+    // The part of the screen the manager leaves to windows (its panels are
+    // outside).
+    Geometry WorkArea() const;
 
     const std::string& Display() const { return display_; }
 

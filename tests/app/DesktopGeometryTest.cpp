@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 using namespace korvan::test;
@@ -21,15 +20,6 @@ namespace {
 constexpr int MoveX = -120, MoveY = -80; // the title bar drag, away from the screen's edges
 constexpr int GrowX = 40, GrowY = 30;    // the corner drag
 constexpr int Steps = 5;                 // pointer moves in a drag, as a hand makes them
-
-std::string Text(const Geometry& g) {
-    return std::to_string(g.width) + "x" + std::to_string(g.height) + "+" + std::to_string(g.x) + "+" +
-           std::to_string(g.y);
-}
-
-bool SamePlace(const Geometry& a, const Geometry& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
 
 class DesktopGeometryTest : public EditorOnDesktop {
 protected:
@@ -44,30 +34,6 @@ protected:
             desktop->Xdo({"mousemove", std::to_string(fromX + (toX - fromX) * step / Steps),
                           std::to_string(fromY + (toY - fromY) * step / Steps)});
         desktop->Xdo({"mouseup", "1"});
-    }
-    // A maximise or a restore asked of the manager, as a task bar asks for
-    // it (jwm missed a double click on the title bar now and then).
-    void Maximise(bool on) const {
-        desktop->Run({"/usr/bin/wmctrl", "-i", "-r", std::to_string(main.id), "-b",
-                      std::string(on ? "add" : "remove") + ",maximized_vert,maximized_horz"});
-    }
-    bool Marked() const {
-        const std::string state = desktop->Property(main.id, "_NET_WM_STATE");
-        return state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos &&
-               state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos;
-    }
-    bool Unmarked() const {
-        return desktop->Property(main.id, "_NET_WM_STATE").find("MAXIMIZED") == std::string::npos;
-    }
-    // The part of the screen the manager leaves to windows (its panels are
-    // outside).
-    Geometry WorkArea() const {
-        Geometry area;
-        const std::string text = desktop->Run({"/usr/bin/xprop", "-root", "_NET_WORKAREA"});
-        const auto at = text.find(" = ");
-        if (at != std::string::npos)
-            std::sscanf(text.c_str() + at + 3, "%d, %d, %d, %d", &area.x, &area.y, &area.width, &area.height);
-        return area;
     }
     // The window is at `where`, and stays there: the program does not put
     // it back anywhere.
@@ -105,15 +71,15 @@ TEST_P(DesktopGeometryTest, AMovedMainWindowKeepsItsPlaceThroughResizesMaximiseA
         return;
 
     // Maximised: the frame covers the work area, and the window is marked.
-    Maximise(true);
-    const Geometry area = WorkArea();
-    EXPECT_TRUE(Settles([&] { return Marked() && SamePlace(Frame(), area); }))
+    desktop->Maximise(main.id, true);
+    const Geometry area = desktop->WorkArea();
+    EXPECT_TRUE(Settles([&] { return desktop->MarkedMaximised(main.id) && SamePlace(Frame(), area); }))
         << "maximised, the frame is at " << Text(Frame()) << " of the work area " << Text(area) << ", marked "
         << desktop->Property(main.id, "_NET_WM_STATE");
 
     // Restored: the place and size it had, unmarked.
-    Maximise(false);
-    EXPECT_TRUE(Settles([&] { return Unmarked() && SamePlace(Now(), place); }))
+    desktop->Maximise(main.id, false);
+    EXPECT_TRUE(Settles([&] { return desktop->MarkedRestored(main.id) && SamePlace(Now(), place); }))
         << "restored, the window is at " << Text(Now()) << ", not at " << Text(place) << ", marked "
         << desktop->Property(main.id, "_NET_WM_STATE");
 }

@@ -3,7 +3,8 @@
 // A size change after a move, the program's own included, keeps the window
 // where the manager put it; the form's window state is the window's; and
 // what is placed by the main form (a dialog centred on it) uses the place
-// the main window has now.
+// the main window has now. Given the normal state back by the program, the
+// form has its normal place back at once.
 
 #include "platform/forms/Form.h"
 #include "tests/support/gui/GuiHarness.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 // Places on the screen as the failures print them.
 void PrintTo(const QRect& r, std::ostream* out) {
@@ -157,6 +159,36 @@ TEST_F(FormGeometry, MaximisedOrMinimisedAndRestoredTheWindowComesBackWhereTheMa
         ProcessEvents();
         EXPECT_EQ(main->WindowState(), wsNormal);
         ExpectWindowAt(moved);
+    }
+}
+
+// Restored by the program, the form is back at its normal place at once,
+// before the manager has answered: a size given straight after (a form
+// that closes maximised gives itself the size it opens at next time) keeps
+// that place, there and at the next showing.
+TEST_F(FormGeometry, RestoredByTheProgramTheFormIsAtOnceWhereItWasBeforeItWasMaximised) {
+    constexpr QSize Growth(60, 48);
+    const std::pair<const char*, std::function<void()>> maximisers[] = {
+        {"maximised by the manager", [&] { windowsystem::Maximize(Window(), true); }},
+        {"maximised by the program", [&] { main->SetWindowState(wsMaximized); }},
+    };
+    for (const auto& [how, maximise] : maximisers) {
+        SCOPED_TRACE(how);
+        Reset();
+        const QRect moved = MoveBy(150, 90);
+        maximise();
+        ProcessEvents();
+        ASSERT_EQ(main->WindowState(), wsMaximized);
+        main->SetWindowState(wsNormal);
+        EXPECT_EQ(main->Left(), Designed.Left + moved.x() - opened.x());
+        EXPECT_EQ(main->Top(), Designed.Top + moved.y() - opened.y());
+        main->SetWidth(main->Width() + Growth.width());
+        main->SetHeight(main->Height() + Growth.height());
+        main->Hide();
+        ProcessEvents();
+        ShowForm(main.get());
+        EXPECT_EQ(main->WindowState(), wsNormal);
+        ExpectWindowAt(QRect(moved.topLeft(), moved.size() + Growth));
     }
 }
 

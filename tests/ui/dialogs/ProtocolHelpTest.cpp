@@ -1,8 +1,10 @@
 // The two protocol help windows: the document's text stays out of the
 // pictures, the pictures decode, the page centres in a wide window, scrolls
-// by keys and wheel, and the window opens at its normal size after closing.
+// by keys and wheel, and the window opens at its normal size and place
+// after closing maximised.
 
 #include "tests/support/gui/GuiHarness.h"
+#include "tests/support/gui/WindowSystem.h"
 #include "ui/dialogs/FRs232Code.h"
 #include "ui/dialogs/FRs232CodeEnglish.h"
 
@@ -13,8 +15,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QWidget>
+#include <QWindow>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +27,8 @@
 using namespace korvan;
 
 namespace {
+
+namespace windowsystem = korvan::testing::windowsystem;
 
 class ProtocolHelpTest : public korvan::testing::GuiTest {
 protected:
@@ -171,18 +178,47 @@ TEST_F(ProtocolHelpTest, KeysAndTheWheelScrollThePage) {
     EXPECT_EQ(horz->Position(), 0);
 }
 
+// Closed maximised (by the user through the window manager or by the
+// program; through its close box or by the program), the window opens again
+// in the normal state at its normal size, where it was before it was
+// maximised.
 TEST_F(ProtocolHelpTest, ClosingBringsTheNormalSizeBackForTheNextOpening) {
+    struct Road {
+        const char* how;
+        std::function<void(Rs232HelpForm*)> maximise, close;
+    };
+    const Road roads[] = {
+        {"maximised by the program, closed by the program",
+         [](Rs232HelpForm* form) { form->SetWindowState(wsMaximized); },
+         [](Rs232HelpForm* form) { form->Close(); }},
+        {"maximised by the user, closed by its close box",
+         [](Rs232HelpForm* form) { windowsystem::Maximize(form->Window()->windowHandle(), true); },
+         [&](Rs232HelpForm* form) { input.CloseRequest(form); }},
+    };
     for (Rs232HelpForm* form :
          {static_cast<Rs232HelpForm*>(english.get()), static_cast<Rs232HelpForm*>(chinese.get())}) {
-        ShowForm(form);
-        form->SetWindowState(wsMaximized);
-        form->Close();
-        EXPECT_FALSE(form->Visible());
-        ShowForm(form);
-        EXPECT_EQ(form->WindowState(), wsNormal) << form->Name();
-        EXPECT_EQ(form->Width(), 755) << form->Name();
-        EXPECT_EQ(form->Height(), 666) << form->Name();
-        form->Close();
+        for (const Road& road : roads) {
+            SCOPED_TRACE(form->Name() + ", " + road.how);
+            ShowForm(form);
+            const TRect normal = form->BoundsRect();
+            const QPoint place = form->Window()->geometry().topLeft();
+            road.maximise(form);
+            ProcessEvents();
+            ASSERT_EQ(form->WindowState(), wsMaximized);
+            road.close(form);
+            ProcessEvents();
+            EXPECT_FALSE(form->Visible());
+            ShowForm(form);
+            EXPECT_EQ(form->WindowState(), wsNormal);
+            EXPECT_EQ(form->Width(), 755);
+            EXPECT_EQ(form->Height(), 666);
+            EXPECT_EQ(form->Left(), normal.Left);
+            EXPECT_EQ(form->Top(), normal.Top);
+            EXPECT_EQ(form->Window()->geometry().x(), place.x());
+            EXPECT_EQ(form->Window()->geometry().y(), place.y());
+            form->Close();
+            ProcessEvents();
+        }
     }
 }
 
