@@ -110,7 +110,8 @@ public:
     explicit BlockedWindowKeyboard(xcb_connection_t* connection)
         : connection_(connection),
           protocols_(connection ? Atom(connection, "WM_PROTOCOLS") : xcb_atom_t(XCB_ATOM_NONE)),
-          takeFocus_(connection ? Atom(connection, "WM_TAKE_FOCUS") : xcb_atom_t(XCB_ATOM_NONE)) {}
+          takeFocus_(connection ? Atom(connection, "WM_TAKE_FOCUS") : xcb_atom_t(XCB_ATOM_NONE)),
+          activeWindow_(connection ? Atom(connection, "_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE)) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
         if (type != "xcb_generic_event_t" || !message)
@@ -120,6 +121,8 @@ public:
             Covered(WordAt(bytes, 4));
             return false;
         }
+        if (OwnActivationOfBlocked(bytes))
+            return true;
         const Arrival arrival = Read(bytes);
         QWindow* modal = arrival.kind != Arrival::None ? TargetFor(TopLevelOf(arrival.window)) : nullptr;
         if (!modal)
@@ -296,6 +299,21 @@ private:
         return window;
     }
 
+    // Qt asks the manager to activate a window clicked in, blocked or not,
+    // and hears its own request (sent to the root window, which it
+    // watches) as the keyboard arriving there. For a window blocked by a
+    // window-modal window (the main window and the list under the name
+    // window) Qt then makes the blocked window its focus window while the
+    // server keeps the keyboard on the modal one: typed keys are sent to
+    // the blocked window, which drops them. The manager has had the
+    // request; where it moves the keyboard, a focus-in comes.
+    bool OwnActivationOfBlocked(const unsigned char* event) const {
+        if ((event[0] & 0x7fu) != kClientMessage || activeWindow_ == XCB_ATOM_NONE ||
+            WordAt(event, 8) != activeWindow_)
+            return false;
+        return TargetFor(TopLevelOf(WordAt(event, 4))) != nullptr;
+    }
+
     Arrival Read(const unsigned char* message) const {
         unsigned char event[kEventSize];
         std::memcpy(event, message, kEventSize);
@@ -353,6 +371,7 @@ private:
     xcb_connection_t* connection_;
     xcb_atom_t protocols_;
     xcb_atom_t takeFocus_;
+    xcb_atom_t activeWindow_;
     QPointer<QWindow> wentFrom_; // the box whose going the manager's hand-on followed
     std::uint32_t handedOn_ = 0; // the window of the last hand-on, its offer not yet seen
 };

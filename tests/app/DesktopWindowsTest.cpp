@@ -1,4 +1,4 @@
-// The editor on a desktop: a virtual X server, a real window manager (two
+// The editor on a desktop: a virtual X server, a real window manager (three
 // of them, that hand the keyboard of a blocked window on differently), the
 // program as built, talking to the simulated unit on 127.0.0.1, and the
 // user's clicks and keys put into the server as a mouse and a keyboard
@@ -161,6 +161,11 @@ TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardAndTheTypedNameW
          [&] {
              toOther();
              desktop->Xdo({"windowactivate", std::to_string(name.id)});
+         }},
+        {"another program, then a click on the main window",
+         [&] {
+             toOther();
+             desktop->Click(main, FreeMainX, FreeMainY);
          }},
         {"another program, then the window switcher back",
          [&] {
