@@ -71,6 +71,12 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
+// The root window of the connection's first screen (none without one).
+xcb_window_t RootWindow(xcb_connection_t* connection) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return screen ? screen->root : xcb_window_t(XCB_NONE);
+}
+
 // The top-level window of ours with this X11 id.
 QWindow* TopLevelOf(std::uint32_t id) {
     for (QWindow* w : QGuiApplication::allWindows())
@@ -270,11 +276,11 @@ private:
     // The root window's children, bottom first.
     std::vector<xcb_window_t> Stacking() const {
         std::vector<xcb_window_t> children;
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-        if (!screen)
+        const xcb_window_t root = RootWindow(connection_);
+        if (root == XCB_NONE)
             return children;
         xcb_query_tree_reply_t* tree =
-            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen->root), nullptr);
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr);
         if (!tree)
             return children;
         const xcb_window_t* first = xcb_query_tree_children(tree);
@@ -382,8 +388,9 @@ void HandKeyboardBack(QWindow* window) {
     if (!window)
         return;
     // Asked of the window manager, which raises it; and at once, where the
-    // keyboard is still the program's or nobody's: a manager that lost the
-    // window it had focused may hand it to another program first.
+    // keyboard is still the program's or nobody's (a manager that lost the
+    // window it had focused may hand it to another program first, or leave
+    // it on the root window, the request unheeded).
     window->requestActivate();
     xcb_connection_t* connection = Connection();
     if (!connection || !window->isExposed())
@@ -393,7 +400,7 @@ void HandKeyboardBack(QWindow* window) {
     if (!focus)
         return;
     const bool ours = focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
-                      TopLevelOf(focus->focus) != nullptr;
+                      focus->focus == RootWindow(connection) || TopLevelOf(focus->focus) != nullptr;
     std::free(focus);
     if (ours) {
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()),
