@@ -5,6 +5,7 @@
 #include "platform/forms/ControlBridge.h"
 #include "platform/forms/ExceptionGuard.h"
 #include "platform/forms/GuiThread.h"
+#include "platform/forms/ManagerWindowState.h"
 #include "platform/forms/ManagerWindowType.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Messages.h"
@@ -159,8 +160,11 @@ public:
 private:
     void FollowGeometry(const QEvent& event) {
         // Only the window system's reports: the events Qt sends as the form
-        // places the window carry bounds the form has already.
-        if (!form_ || !event.spontaneous())
+        // places the window carry bounds the form has already. A report for
+        // a window taken off the screen is the manager's late answer to an
+        // earlier request (its restore of a window closed maximised, after
+        // the form gave itself its next size): the form keeps its bounds.
+        if (!form_ || !event.spontaneous() || !isVisible())
             return;
         TCustomForm* form = form_;
         korvan::forms::Guarded([form] { form->FollowWindowGeometry(); });
@@ -373,7 +377,8 @@ void TCustomForm::FollowWindowGeometry() {
     // A manager may report a maximise (or a minimise) with the window's new
     // place first and its new state after: a place reported in the normal
     // state is the normal place once the reports in hand are all through,
-    // the state among them.
+    // the state among them, unless the manager has marked the window
+    // maximised or minimised meanwhile.
     placeUnsettled_ = true;
     korvan::forms::Gui().Post([window] {
         if (TCustomForm* form = window ? korvan::forms::FormOfWindow(window) : nullptr)
@@ -382,7 +387,11 @@ void TCustomForm::FollowWindowGeometry() {
 }
 
 void TCustomForm::SettleNormalPlace() {
-    if (placeUnsettled_ && frame_->window && !PlacedByManager(*frame_->window))
+    // The state may still be on its way to Qt: the manager's own marks
+    // tell.
+    const QWidget* window = frame_->window;
+    if (placeUnsettled_ && window && !PlacedByManager(*window) &&
+        !(window->windowHandle() && korvan::forms::ManagerMarksOtherThanNormal(*window->windowHandle())))
         normalBounds_ = BoundsRect();
     placeUnsettled_ = false;
 }
