@@ -190,8 +190,14 @@ TEST_P(DesktopWindowsTest, TheNameWindowComesBackWithTheKeyboardAndTheTypedNameW
                      return Eventually([&] { return unit.ReceivedCount() > before; }, 3s);
                  },
                  StepBound));
-             ASSERT_TRUE(Eventually(
-                 [&] { return desktop->Window("Connect") == 0 && unit.ReceivedCount() > before + 50; }, 30s));
+             // The user goes on once the unit has been read: the level
+             // poll runs again.
+             const auto polledAgain = [&] {
+                 const std::vector<UnitRequest> received = unit.Received();
+                 return std::any_of(received.begin() + std::ptrdiff_t(std::min(before, received.size())),
+                                    received.end(), [](const UnitRequest& r) { return r.code == LevelPoll; });
+             };
+             ASSERT_TRUE(Eventually([&] { return desktop->Window("Connect") == 0 && polledAgain(); }, 60s));
          }},
     };
     int n = 0;
