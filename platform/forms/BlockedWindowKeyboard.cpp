@@ -1,6 +1,7 @@
 #include "platform/forms/BlockedWindowKeyboard.h"
 
 #include "platform/forms/Form.h"
+#include "platform/forms/XcbSupport.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -9,8 +10,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -57,20 +56,6 @@ std::uint32_t WordAt(const unsigned char* event, std::size_t offset) {
     return word;
 }
 
-xcb_connection_t* Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 // The root window of the connection's first screen (none without one).
 xcb_window_t RootWindow(xcb_connection_t* connection) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
@@ -114,10 +99,9 @@ QWidget* WidgetOf(QWindow* window) {
 class BlockedWindowKeyboard : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit BlockedWindowKeyboard(xcb_connection_t* connection)
-        : connection_(connection),
-          protocols_(connection ? Atom(connection, "WM_PROTOCOLS") : xcb_atom_t(XCB_ATOM_NONE)),
-          takeFocus_(connection ? Atom(connection, "WM_TAKE_FOCUS") : xcb_atom_t(XCB_ATOM_NONE)),
-          activeWindow_(connection ? Atom(connection, "_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE)) {}
+        : connection_(connection), protocols_(XcbAtom(connection, "WM_PROTOCOLS")),
+          takeFocus_(XcbAtom(connection, "WM_TAKE_FOCUS")),
+          activeWindow_(XcbAtom(connection, "_NET_ACTIVE_WINDOW")) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
         if (type != "xcb_generic_event_t" || !message)
@@ -392,7 +376,7 @@ void HandKeyboardBack(QWindow* window) {
     // window it had focused may hand it to another program first, or leave
     // it on the root window, the request unheeded).
     window->requestActivate();
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = XcbConnection();
     if (!connection || !window->isExposed())
         return;
     xcb_get_input_focus_reply_t* focus =
@@ -422,7 +406,7 @@ void InstallBlockedWindowKeyboard() {
     static QPointer<BlockedWindowKeyboard> watcher;
     if (watcher || !qApp)
         return;
-    watcher = new BlockedWindowKeyboard(Connection());
+    watcher = new BlockedWindowKeyboard(XcbConnection());
     watcher->setParent(qApp); // the application object owns it
     qApp->installNativeEventFilter(watcher);
     qApp->installEventFilter(watcher);

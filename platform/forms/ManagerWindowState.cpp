@@ -1,40 +1,24 @@
 #include "platform/forms/ManagerWindowState.h"
 
-#include <QGuiApplication>
+#include "platform/forms/XcbSupport.h"
+
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace korvan::forms {
-namespace {
-
-xcb_atom_t ExistingAtom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-} // namespace
 
 bool ManagerMarksOtherThanNormal(const QWindow& window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = XcbConnection();
     if (!connection || !window.handle())
         return false;
-    const xcb_atom_t state = ExistingAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t state = XcbAtom(connection, "_NET_WM_STATE", true);
     if (state == XCB_ATOM_NONE)
         return false;
-    const xcb_atom_t marks[] = {ExistingAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                                ExistingAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                                ExistingAtom(connection, "_NET_WM_STATE_FULLSCREEN"),
-                                ExistingAtom(connection, "_NET_WM_STATE_HIDDEN")};
+    const xcb_atom_t marks[] = {XcbAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT", true),
+                                XcbAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ", true),
+                                XcbAtom(connection, "_NET_WM_STATE_FULLSCREEN", true),
+                                XcbAtom(connection, "_NET_WM_STATE_HIDDEN", true)};
     // The property is a list of atoms; 64 of them is more than any manager
     // sets.
     const xcb_get_property_cookie_t cookie = xcb_get_property(

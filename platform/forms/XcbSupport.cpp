@@ -1,0 +1,27 @@
+#include "platform/forms/XcbSupport.h"
+
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace korvan::forms {
+
+xcb_connection_t* XcbConnection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t XcbAtom(xcb_connection_t* connection, const char* name, bool onlyIfExists) {
+    if (!connection)
+        return XCB_ATOM_NONE;
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, onlyIfExists ? 1 : 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+} // namespace korvan::forms

@@ -1,0 +1,17 @@
+#pragma once
+// The program's own connection to the X server, for the few things the
+// window layer asks of it beyond Qt: none off X11.
+
+#include <xcb/xcb.h>
+
+namespace korvan::forms {
+
+// Qt's connection to the X server; null where the program does not run on
+// X11 (the offscreen platform of the tests, another window system).
+xcb_connection_t* XcbConnection();
+
+// The atom of `name`; with `onlyIfExists`, none unless some client has
+// made it already (a property no one set cannot hold it).
+xcb_atom_t XcbAtom(xcb_connection_t* connection, const char* name, bool onlyIfExists = false);
+
+} // namespace korvan::forms
