@@ -16,8 +16,8 @@ xcb_connection_t* XcbConnection() {
 xcb_atom_t XcbAtom(xcb_connection_t* connection, const char* name, bool onlyIfExists) {
     if (!connection)
         return XCB_ATOM_NONE;
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, onlyIfExists ? 1 : 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(
+        connection, onlyIfExists ? 1 : 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
