@@ -108,10 +108,17 @@ function(korvan_test target)
     else()
         # SERIAL: cases that run other programs on the real clock (a whole
         # editor, an X server and its window manager) run alone, so that a
-        # loaded machine does not stretch their steps past their bounds.
+        # loaded machine does not stretch their steps past their bounds;
+        # their series of steps (a road of a dozen ways back, fifteen stores
+        # beside busy loops) get a longer bound on a two-core machine.
+        if(ARG_SERIAL)
+            set(timeout 300)
+        else()
+            set(timeout 120)
+        endif()
         gtest_discover_tests(${target}
             DISCOVERY_MODE PRE_TEST
-            PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 120 RUN_SERIAL ${ARG_SERIAL})
+            PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${timeout} RUN_SERIAL ${ARG_SERIAL})
     endif()
     add_dependencies(korvan_tests_${ARG_LABEL} ${target})
 endfunction()

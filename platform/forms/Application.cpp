@@ -5,6 +5,7 @@
 #include "platform/forms/ExceptionGuard.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/GuiThread.h"
+#include "platform/forms/HiddenWindowGuard.h"
 #include "platform/forms/HintWindow.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/text/Exception.h"
@@ -47,6 +48,9 @@ TApplication::~TApplication() = default;
 
 void TApplication::FormCreated(TComponent* form, QWidget* window) {
     korvan::forms::InstallBlockedWindowKeyboard();
+    // Installed last, so that it sees the server's events first: a window
+    // the program has hidden is out of the keyboard's way for both.
+    korvan::forms::InstallHiddenWindowGuard();
     if (!mainForm_) {
         mainForm_ = form;
         mainWindow_->window = window;

@@ -50,12 +50,6 @@ struct Arrival {
     std::uint32_t time = XCB_CURRENT_TIME;
 };
 
-std::uint32_t WordAt(const unsigned char* event, std::size_t offset) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, event + offset, sizeof word);
-    return word;
-}
-
 // The root window of the connection's first screen (none without one).
 xcb_window_t RootWindow(xcb_connection_t* connection) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
@@ -108,7 +102,7 @@ public:
             return false;
         const auto* bytes = static_cast<const unsigned char*>(message);
         if ((bytes[0] & 0x7fu) == kVisibilityNotify && bytes[8] != kUnobscured && connection_) {
-            Covered(WordAt(bytes, 4));
+            Covered(XcbWord(bytes, 4));
             return false;
         }
         if (OwnActivationOfBlocked(bytes))
@@ -291,17 +285,18 @@ private:
 
     // Qt asks the manager to activate a window clicked in, blocked or not,
     // and hears its own request (sent to the root window, which it
-    // watches) as the keyboard arriving there. For a window blocked by a
-    // window-modal window (the main window and the list under the name
-    // window) Qt then makes the blocked window its focus window while the
-    // server keeps the keyboard on the modal one: typed keys are sent to
-    // the blocked window, which drops them. The manager has had the
+    // watches) as the keyboard arriving there. For a window a disabled
+    // form keeps from input (the main window under a download's progress
+    // window, which Qt does not block) Qt then makes that window its focus
+    // window while the server keeps the keyboard on the one above: typed
+    // keys are sent to the disabled window, which drops them. (A window a
+    // modal one blocks Qt hands on by itself.) The manager has had the
     // request; where it moves the keyboard, a focus-in comes.
     bool OwnActivationOfBlocked(const unsigned char* event) const {
         if ((event[0] & 0x7fu) != kClientMessage || activeWindow_ == XCB_ATOM_NONE ||
-            WordAt(event, 8) != activeWindow_)
+            XcbWord(event, 8) != activeWindow_)
             return false;
-        return TargetFor(TopLevelOf(WordAt(event, 4))) != nullptr;
+        return TargetFor(TopLevelOf(XcbWord(event, 4))) != nullptr;
     }
 
     Arrival Read(const unsigned char* message) const {
@@ -311,21 +306,21 @@ private:
         case kFocusIn:
             if (event[1] == kDetailPointer)
                 return {};
-            return {Arrival::Keyboard, WordAt(event, 4)};
+            return {Arrival::Keyboard, XcbWord(event, 4)};
         case kClientMessage:
-            if (protocols_ == XCB_ATOM_NONE || WordAt(event, 8) != protocols_ ||
-                WordAt(event, 12) != takeFocus_)
+            if (protocols_ == XCB_ATOM_NONE || XcbWord(event, 8) != protocols_ ||
+                XcbWord(event, 12) != takeFocus_)
                 return {};
-            return {Arrival::Offer, WordAt(event, 4), WordAt(event, 16)};
+            return {Arrival::Offer, XcbWord(event, 4), XcbWord(event, 16)};
         case kKeyPress:
         case kButtonPress:
-            return {Arrival::Press, WordAt(event, 12), WordAt(event, 4)};
+            return {Arrival::Press, XcbWord(event, 12), XcbWord(event, 4)};
         case kGenericEvent: {
             std::uint16_t type = 0;
             std::memcpy(&type, event + 8, sizeof type);
             if (type != kInputButtonPress)
                 return {};
-            return {Arrival::Press, WordAt(event, 24), WordAt(event, 12)};
+            return {Arrival::Press, XcbWord(event, 24), XcbWord(event, 12)};
         }
         default:
             return {};
@@ -366,6 +361,21 @@ private:
     std::uint32_t handedOn_ = 0; // the window of the last hand-on, its offer not yet seen
 };
 
+// A focus-in on `window`, sent to the program itself: Qt takes the
+// keyboard as arriving there, as it does for the server's own.
+void TellQtOfKeyboard(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_focus_in_event_t event{};
+    event.response_type = XCB_FOCUS_IN;
+    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.event = window;
+    event.mode = XCB_NOTIFY_MODE_NORMAL;
+    char padded[kEventSize] = {};
+    static_assert(sizeof event <= sizeof padded);
+    std::memcpy(padded, &event, sizeof event);
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_FOCUS_CHANGE, padded);
+    xcb_flush(connection);
+}
+
 } // namespace
 
 void HandKeyboardBack(QWindow* window) {
@@ -383,10 +393,18 @@ void HandKeyboardBack(QWindow* window) {
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     if (!focus)
         return;
+    const auto id = xcb_window_t(window->winId());
+    const bool there = focus->focus == id;
     const bool ours = focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
                       focus->focus == RootWindow(connection) || TopLevelOf(focus->focus) != nullptr;
     std::free(focus);
-    if (ours) {
+    if (there && QGuiApplication::focusWindow() != window) {
+        // The server kept the keyboard on the window while a modal window
+        // came and went (Qt sent the keyboard's arrival on to that window,
+        // which went before it came up): no focus event will come, and Qt
+        // still names a window that has gone. Qt hears it now.
+        TellQtOfKeyboard(connection, id);
+    } else if (ours && !there) {
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()),
                             XCB_CURRENT_TIME);
         xcb_flush(connection);

@@ -5,12 +5,15 @@
 #include "platform/forms/ControlBridge.h"
 #include "platform/forms/ExceptionGuard.h"
 #include "platform/forms/GuiThread.h"
+#include "platform/forms/InputHold.h"
 #include "platform/forms/ManagerWindowState.h"
 #include "platform/forms/ManagerWindowType.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Messages.h"
+#include "platform/forms/ModalShowDelay.h"
 #include "platform/forms/QtGeometry.h"
 #include "platform/forms/VirtualKeys.h"
+#include "platform/sys/Timer.h"
 #include "platform/text/Exception.h"
 
 #include <QApplication>
@@ -25,6 +28,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -645,11 +649,13 @@ void TCustomForm::VisibleChanged() {
             QWidget* owner = OwnerOnShow();
             frame->SetTransientOwner(owner);
             // Shown to finish what a modal window started, the form holds
-            // the family's keyboard while it is up: Qt and the window manager
-            // stack the family and hand its keyboard as for any dialog over
-            // a dialog.
+            // the keyboard while it is up, as a dialog opened from a dialog:
+            // modal over every window, so that Qt hands the keyboard a
+            // blocked window receives on to it (for a window-modal window
+            // Qt names the blocked window itself as the blocker, and keeps
+            // the keyboard there), and the window manager stacks the family.
             if (overModal_ && owner && owner == QApplication::activeModalWidget())
-                frame->setWindowModality(Qt::WindowModal);
+                frame->setWindowModality(Qt::ApplicationModal);
             frame->Shown();
             frame->show();
             // The focus goes to the active control, or the first in tab order.
@@ -775,8 +781,28 @@ int TCustomForm::ShowModal() {
     const QPointer<QWidget> before = QApplication::activeWindow();
     QEventLoop loop;
     modalLoop_ = &loop;
+    // A window shown late comes up from a timer, unless the show has ended
+    // by then; until it does, the user's input is held back.
+    bool waiting = false;
+    std::optional<korvan::forms::InputHold> hold;
+    std::optional<korvan::sys::Timer> appear;
     try {
-        Show();
+        if (const unsigned delay = korvan::forms::ModalShowDelay(*this); delay == 0) {
+            Show();
+        } else {
+            waiting = true;
+            hold.emplace();
+            appear.emplace(
+                korvan::forms::Gui(), delay,
+                [this, &waiting, &hold] {
+                    waiting = false;
+                    hold.reset();
+                    if (modalResult_ == mrNone && !Visible())
+                        Show();
+                },
+                korvan::sys::Timer::Kind::OneShot);
+            appear->SetEnabled(true);
+        }
         while (true) {
             if (modalResult_ == mrNone)
                 loop.exec();
@@ -793,8 +819,11 @@ int TCustomForm::ShowModal() {
         throw;
     }
     modalLoop_ = nullptr;
+    appear.reset();
+    hold.reset();
     if (!HasState(csDestroying)) {
-        const bool keyboardHere = QGuiApplication::focusWindow() != nullptr;
+        // A window that never came up moved no keyboard.
+        const bool keyboardHere = QGuiApplication::focusWindow() != nullptr && (!waiting || Visible());
         Hide();
         frame_->window->setWindowModality(Qt::NonModal);
         // The keyboard goes back where the user was, not where the window

@@ -63,8 +63,8 @@ public:
     // --- showing ---
     void Show();
     // Shows the form to finish what the modal window that is up started
-    // (the name of a row picked in a modal list): modal over that window
-    // while it is up, without a loop of its own, so the caller goes on and
+    // (the name of a row picked in a modal list): modal, as a dialog over
+    // that window, while it is up, without a loop of its own, so the caller goes on and
     // the modal window's loop runs on. Shown again while up, as Show.
     void ShowOverModal();
     void Hide() { SetVisible(false); }

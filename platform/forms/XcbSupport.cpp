@@ -24,4 +24,10 @@ xcb_atom_t XcbAtom(xcb_connection_t* connection, const char* name, bool onlyIfEx
     return atom;
 }
 
+std::uint32_t XcbWord(const unsigned char* event, std::size_t offset) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, event + offset, sizeof word);
+    return word;
+}
+
 } // namespace korvan::forms

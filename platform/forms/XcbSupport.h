@@ -4,6 +4,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstddef>
+#include <cstdint>
+
 namespace korvan::forms {
 
 // Qt's connection to the X server; null where the program does not run on
@@ -13,5 +16,9 @@ xcb_connection_t* XcbConnection();
 // The atom of `name`; with `onlyIfExists`, none unless some client has
 // made it already (a property no one set cannot hold it).
 xcb_atom_t XcbAtom(xcb_connection_t* connection, const char* name, bool onlyIfExists = false);
+
+// The 32-bit word at `offset` of an event as the connection delivers it
+// (32 bytes; `offset` at most 28).
+std::uint32_t XcbWord(const unsigned char* event, std::size_t offset);
 
 } // namespace korvan::forms

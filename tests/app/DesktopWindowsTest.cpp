@@ -83,6 +83,8 @@ protected:
         EXPECT_TRUE(Settles([&] { return HasKeyboard(main.id); }))
             << "after the store the keyboard is with " << desktop->Focus() << ", the main window is "
             << main.id;
+        EXPECT_TRUE(Settles([&] { return OnlyMainWindowUp(); })) << "after the store a window stays up";
+        EXPECT_TRUE(KeysActInMainWindow()) << "after the store F10 and Down drop no menu down";
     }
     std::string Requests() const {
         std::ostringstream text;

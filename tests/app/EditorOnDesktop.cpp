@@ -1,6 +1,8 @@
 #include "tests/app/EditorOnDesktop.h"
 
+#include <algorithm>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +46,37 @@ bool EditorOnDesktop::Polled() const {
         if (r.code == LevelPoll)
             return true;
     return false;
+}
+
+std::vector<long> EditorOnDesktop::EditorWindows() const {
+    std::vector<long> windows;
+    std::istringstream ids(desktop->Xdo({"search", "--onlyvisible", "--classname", "korvan-editor"}));
+    for (long id = 0; ids >> id;)
+        windows.push_back(id);
+    return windows;
+}
+
+bool EditorOnDesktop::KeysActInMainWindow() const {
+    const auto menuUp = [&] {
+        for (long window : EditorWindows())
+            if (desktop->Run({"/usr/bin/xwininfo", "-id", std::to_string(window)})
+                    .find("Override Redirect State: yes") != std::string::npos)
+                return true;
+        return false;
+    };
+    if (menuUp())
+        return false;
+    desktop->Key("F10");
+    desktop->Key("Down");
+    const bool dropped = Eventually(menuUp);
+    desktop->Key("Escape");
+    desktop->Key("Escape");
+    return dropped && Eventually([&] { return !menuUp(); });
+}
+
+bool EditorOnDesktop::OnlyMainWindowUp() const {
+    const std::vector<long> windows = EditorWindows();
+    return std::all_of(windows.begin(), windows.end(), [&](long w) { return w == main.id; });
 }
 
 void EditorOnDesktop::CaughtUp() {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvan::test {
 
@@ -33,6 +34,16 @@ protected:
     // it), taking every event that had reached it.
     void CaughtUp();
     bool HasKeyboard(long window) const { return window != 0 && desktop->Focus() == window; }
+    // The editor's windows on screen, the menus it drops down included.
+    std::vector<long> EditorWindows() const;
+    // The next keys a user types act in the main window: F10 and Down drop
+    // its first menu down (a window of the editor that bypasses the window
+    // manager comes on screen), Escape twice closes it again. (The server's
+    // focus alone does not tell: the program may send its keys to another
+    // window of its own.)
+    bool KeysActInMainWindow() const;
+    // Of the editor's windows only the main window is on screen.
+    bool OnlyMainWindowUp() const;
 
     static constexpr std::uint8_t LevelPoll = 0x40;
     static constexpr const char* MainTitle = "the Brivane KORVAN DSP Processor Editor V1.0";

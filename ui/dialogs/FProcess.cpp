@@ -1,6 +1,11 @@
 #include "ui/dialogs/FProcess.h"
 
 #include "platform/forms/LoadScope.h"
+#include "platform/forms/ModalShowDelay.h"
+
+namespace {
+constexpr unsigned ShowDelayMs = 500;
+} // namespace
 
 TfmProcess* fmProcess = nullptr;
 
@@ -13,6 +18,9 @@ TfmProcess::TfmProcess(TComponent* owner, korvan::WindowHost& host) : HostedForm
     SetBorderIcons(0);
     SetFormStyle(fsStayOnTop);
     SetPosition(poScreenCenter);
+    // A job the unit answers at once ends before its window could be read:
+    // the window comes up only for a job that takes longer.
+    korvan::forms::SetModalShowDelay(*this, ShowDelayMs);
     SetClientWidth(454);
     SetClientHeight(95);
     SetCaption("Process");

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/GuiThread.h"
+#include "platform/forms/ModalShowDelay.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/text/Exception.h"
 #include "tests/support/gui/GuiHarness.h"
@@ -138,6 +139,78 @@ TEST_F(ModalForm, AFormShownDuringTheLoopTakesInputAndTheWindowsUpBeforeDoNot) {
     input.Click(onMain);
     input.Click(onLater);
     EXPECT_EQ(clicks, (std::map<std::string, int>{{"later", 2}, {"main", 1}}));
+}
+
+// A window shown late (a job's progress window): the modal loop runs at
+// once, the window comes up once the delay has passed, and until then a
+// user's clicks, keys and close requests reach no window; a show that ends
+// sooner never puts the window on screen, and input goes on as before.
+class LateModalForm : public ModalForm {
+protected:
+    void SetUp() override {
+        ModalForm::SetUp();
+        main->SetBounds(0, 0, 320, 240);
+        dialog->SetBounds(400, 0, 320, 240);
+        onMain = new TButton(main.get());
+        onMain->SetParent(main.get());
+        onMain->SetBounds(10, 60, 80, 24);
+        onMain->OnClick = [this](TObject*) { ++clicks; };
+        edit = new TEdit(main.get());
+        edit->SetParent(main.get());
+        edit->SetBounds(10, 10, 120, 24);
+        ShowForm(main.get());
+        input.Click(edit);
+        korvan::forms::SetModalShowDelay(*dialog, 500);
+        dialog->OnShow = [this](TObject*) { ++shows; };
+    }
+    // A user at the main window while the show waits.
+    void UseMainWindow() {
+        input.Click(onMain);
+        input.Type(edit, "x");
+        input.CloseRequest(main.get());
+    }
+    TButton* onMain = nullptr;
+    TEdit* edit = nullptr;
+    int clicks = 0, shows = 0;
+};
+
+TEST_F(LateModalForm, TheWindowComesUpOnceItsDelayHasPassedAndNothingReachesTheOthersMeanwhile) {
+    EXPECT_EQ(RunModal(dialog.get(),
+                       [&] {
+                           EXPECT_TRUE(dialog->Modal());
+                           AdvanceTimers(499);
+                           EXPECT_FALSE(dialog->Visible());
+                           UseMainWindow();
+                           AdvanceTimers(1);
+                           EXPECT_TRUE(dialog->Visible());
+                           EXPECT_TRUE(dialog->Active());
+                           input.Click(button);
+                       }),
+              mrOk);
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(edit->Text(), "");
+    EXPECT_TRUE(main->Visible());
+}
+
+TEST_F(LateModalForm, AShowEndedBeforeItsDelayNeverPutsTheWindowOnScreen) {
+    EXPECT_EQ(RunModal(dialog.get(),
+                       [&] {
+                           UseMainWindow();
+                           AdvanceTimers(100);
+                           dialog->SetModalResult(mrCancel);
+                       }),
+              mrCancel);
+    AdvanceTimers(1000);
+    EXPECT_EQ(shows, 0);
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_TRUE(main->Active());
+    // The main window takes input again, where the keyboard was.
+    EXPECT_EQ(edit->Text(), "");
+    input.Type(edit, "ok");
+    input.Click(onMain);
+    EXPECT_EQ(edit->Text(), "ok");
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ModalForm, AVisibleFormCannotBeMadeModal) {

@@ -14,6 +14,7 @@
 
 #include "device/protocol/CommandCodes.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/ModalShowDelay.h"
 #include "tests/support/FakeHidBackend.h"
 #include "tests/support/SimTcpTransport.h"
 #include "tests/support/SimUnit.h"
@@ -194,8 +195,13 @@ protected:
         return options;
     }
     // The windows, with the main window shown as the message loop shows it.
+    // The jobs' cases look at the progress window while it is up: it comes
+    // up with its job here (the delay that keeps a quick job's window off
+    // the screen has cases of its own).
     void CreateWindows() {
         CreateEditorWindows(nullptr, Options());
+        progressShowDelay = forms::ModalShowDelay(*fmProcess);
+        forms::SetModalShowDelay(*fmProcess, 0);
         ShowForm(fmMain);
     }
 
@@ -294,6 +300,7 @@ protected:
     std::unique_ptr<ScopedEnv> port;
     WindowPump pump{clock};
     bool dropped = false, reported = false, progressAtReport = true;
+    unsigned progressShowDelay = 0; // the progress window's own
 
 private:
     std::vector<std::filesystem::path> instanceFolders_;

@@ -84,6 +84,21 @@ TEST_F(PresetJobsTest, StoreToU05SendsTheNameThenTheStoreThenAlive) {
 
 // A store changes the preset's number and name only: every channel keeps
 // the band chosen on it.
+// The unit answers the store before anyone could read a progress window:
+// none comes on screen, and the main window is the active one after it.
+TEST_F(PresetJobsTest, AStoreTheUnitAnswersAtOnceShowsNoProgressWindow) {
+    ASSERT_TRUE(ConnectToUnit());
+    pump.Stop();
+    forms::SetModalShowDelay(*fmProcess, progressShowDelay);
+    bool shown = false;
+    pump.reactions.push_back([&] { shown = shown || fmProcess->Visible(); });
+    RunList(fmMain->bStore, 5, "Quick");
+    ASSERT_TRUE(pump.RunUntil([&] { return JobEnded(); }));
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(unit.IsSlotUsed(5));
+    EXPECT_TRUE(fmMain->Active());
+}
+
 TEST_F(PresetJobsTest, StoreKeepsEveryChannelsChosenBand) {
     ASSERT_TRUE(ConnectToUnit());
     pump.Stop();
