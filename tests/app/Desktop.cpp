@@ -1,5 +1,7 @@
 #include "tests/app/Desktop.h"
 
+#include "tests/app/WindowManager.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -88,20 +90,15 @@ Desktop::~Desktop() {
 // that ended before (a busy machine: it lost its connection as it started)
 // is started again, within the bound.
 void Desktop::StartManager(const std::string& manager) {
-    std::vector<std::string> argv{"/usr/bin/" + manager};
-    std::vector<std::string> vars{"XDG_CONFIG_HOME=" + (folder_ / "wm-config").string(), "NO_AT_BRIDGE=1"};
-    // xfwm4 reads its settings over a session bus, without which it does
-    // not start; its compositor would only slow every step.
-    if (manager == "xfwm4")
-        argv = {"/usr/bin/dbus-run-session", "--", "/usr/bin/xfwm4", "--compositor=off",
-                "--sm-client-disable"};
+    const ManagerStart start = PrepareManager(manager, folder_);
     const auto ready = [&] {
         return Run({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
                std::string::npos;
     };
     const auto end = std::chrono::steady_clock::now() + 3 * StepBound;
     for (int attempt = 1;; ++attempt) {
-        manager_.emplace(argv, Environment(vars), folder_ / ("wm-" + std::to_string(attempt) + ".log"));
+        manager_.emplace(start.argv, Environment(start.environment),
+                         folder_ / ("wm-" + std::to_string(attempt) + ".log"));
         if (Eventually([&] { return ready() || !manager_->Running(); }) && manager_->Running() &&
             Settles(ready))
             return;
@@ -116,7 +113,7 @@ std::vector<std::string> Desktop::Environment(const std::vector<std::string>& ad
     std::vector<std::string> vars = add;
     vars.push_back("DISPLAY=" + display_);
     return EnvironmentWith(
-        {"DISPLAY=", "QT_QPA_PLATFORM=", "KORVAN_", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="}, vars);
+        {"DISPLAY=", "QT_QPA_PLATFORM=", "KORVAN_", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=", "ICEWM_"}, vars);
 }
 
 std::string Desktop::Run(const std::vector<std::string>& argv) const {
@@ -224,6 +221,22 @@ Geometry Desktop::WorkArea() const {
     if (at != std::string::npos)
         std::sscanf(text.c_str() + at + 3, "%d, %d, %d, %d", &area.x, &area.y, &area.width, &area.height);
     return area;
+}
+
+bool Desktop::CoversWorkArea(long window) const {
+    const Geometry area = WorkArea(), frame = Place(FrameOf(window)), client = Place(window);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    std::sscanf(Property(window, "_NET_FRAME_EXTENTS").c_str(), "%d, %d, %d, %d", &left, &right, &top,
+                &bottom);
+    const auto beyond = [](int by, int border) { return by >= 0 && by <= border; };
+    const auto inside = [](int from, int to, int areaFrom, int areaTo) {
+        return from >= areaFrom && to <= areaTo;
+    };
+    return area.width > 0 && beyond(area.x - frame.x, left) && beyond(area.y - frame.y, top) &&
+           beyond(frame.x + frame.width - (area.x + area.width), right) &&
+           beyond(frame.y + frame.height - (area.y + area.height), bottom) &&
+           inside(client.x, client.x + client.width, area.x, area.x + area.width) &&
+           inside(client.y, client.y + client.height, area.y, area.y + area.height);
 }
 
 } // namespace korvan::test

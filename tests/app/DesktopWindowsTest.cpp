@@ -102,9 +102,10 @@ protected:
                            image.begin() + sim_image::PresetName + sim_image::NameLength);
     }
     // How long a minimise of a modal window alone is waited for: xfwm4
-    // keeps such a window up.
+    // and icewm keep such a window up.
     std::chrono::milliseconds ManagerMinimisesAlone() const {
-        return std::string(GetParam()) == "xfwm4" ? std::chrono::milliseconds(1000) : StepBound;
+        const std::string manager = GetParam();
+        return manager == "xfwm4" || manager == "icewm" ? std::chrono::milliseconds(1000) : StepBound;
     }
     // The window switcher as a hand works it: Alt held down, Tab, and Alt
     // let go a moment later.
