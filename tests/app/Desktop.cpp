@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -148,6 +149,22 @@ Geometry Desktop::Place(long window) const {
 
 long Desktop::Focus() const {
     return std::atol(Xdo({"getwindowfocus"}).c_str());
+}
+
+std::string Desktop::Title(long window) const {
+    std::string title = Xdo({"getwindowname", std::to_string(window)});
+    while (!title.empty() && title.back() == '\n')
+        title.pop_back();
+    return title;
+}
+
+std::vector<std::string> Desktop::VisibleTitles(const std::string& className) const {
+    std::vector<std::string> titles;
+    std::istringstream ids(Xdo({"search", "--onlyvisible", "--classname", "^" + className + "$"}));
+    for (long id = 0; ids >> id;)
+        if (std::string title = Title(id); !title.empty())
+            titles.push_back(title);
+    return titles;
 }
 
 std::string Desktop::Property(long window, const std::string& name) const {

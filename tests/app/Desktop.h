@@ -74,6 +74,10 @@ public:
     // The window's client area on the screen.
     Geometry Place(long window) const;
     long Focus() const;
+    // The window's title ("" when it has none).
+    std::string Title(long window) const;
+    // The titles of the visible windows of a program, by its class name.
+    std::vector<std::string> VisibleTitles(const std::string& className) const;
     // The atoms of a window property as xprop prints them ("" when unset).
     std::string Property(long window, const std::string& name) const;
 

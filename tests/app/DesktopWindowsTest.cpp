@@ -81,8 +81,15 @@ protected:
         EXPECT_TRUE(
             Eventually([&] { return desktop->Window("Name") == 0 && desktop->Window("Store Preset") == 0; }));
         EXPECT_TRUE(Settles([&] { return HasKeyboard(main.id); }))
-            << "after the store the keyboard is with " << desktop->Focus() << ", the main window is "
-            << main.id;
+            << "after the store the keyboard is with " << desktop->Focus() << " (\""
+            << desktop->Title(desktop->Focus()) << "\"), the main window is " << main.id << OnScreen();
+    }
+    // The program's windows that the server shows.
+    std::string OnScreen() const {
+        std::string text = "; the program shows:";
+        for (const std::string& title : desktop->VisibleTitles("korvan-editor"))
+            text += " \"" + title + "\"";
+        return text;
     }
     std::string Requests() const {
         std::ostringstream text;
