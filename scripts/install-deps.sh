@@ -9,7 +9,7 @@ qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libxcb1-dev
 zlib1g-dev libjpeg62-turbo-dev libpng-dev libudev-dev
 libgtest-dev libgmock-dev googletest
 fonts-liberation fonts-dejavu-core fonts-wine fonts-wqy-microhei fontconfig
-xvfb xauth jwm openbox xfwm4 xdotool wmctrl x11-utils
+xvfb xauth jwm openbox xfwm4 icewm xdotool wmctrl x11-utils
 python3 python3-scipy
 "
 

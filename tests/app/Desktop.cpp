@@ -1,9 +1,12 @@
 #include "tests/app/Desktop.h"
 
+#include "tests/app/WindowManager.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -88,20 +91,15 @@ Desktop::~Desktop() {
 // that ended before (a busy machine: it lost its connection as it started)
 // is started again, within the bound.
 void Desktop::StartManager(const std::string& manager) {
-    std::vector<std::string> argv{"/usr/bin/" + manager};
-    std::vector<std::string> vars{"XDG_CONFIG_HOME=" + (folder_ / "wm-config").string(), "NO_AT_BRIDGE=1"};
-    // xfwm4 reads its settings over a session bus, without which it does
-    // not start; its compositor would only slow every step.
-    if (manager == "xfwm4")
-        argv = {"/usr/bin/dbus-run-session", "--", "/usr/bin/xfwm4", "--compositor=off",
-                "--sm-client-disable"};
+    const ManagerStart start = PrepareManager(manager, folder_);
     const auto ready = [&] {
         return Run({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") !=
                std::string::npos;
     };
     const auto end = std::chrono::steady_clock::now() + 3 * StepBound;
     for (int attempt = 1;; ++attempt) {
-        manager_.emplace(argv, Environment(vars), folder_ / ("wm-" + std::to_string(attempt) + ".log"));
+        manager_.emplace(start.argv, Environment(start.environment),
+                         folder_ / ("wm-" + std::to_string(attempt) + ".log"));
         if (Eventually([&] { return ready() || !manager_->Running(); }) && manager_->Running() &&
             Settles(ready))
             return;
@@ -116,7 +114,7 @@ std::vector<std::string> Desktop::Environment(const std::vector<std::string>& ad
     std::vector<std::string> vars = add;
     vars.push_back("DISPLAY=" + display_);
     return EnvironmentWith(
-        {"DISPLAY=", "QT_QPA_PLATFORM=", "KORVAN_", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME="}, vars);
+        {"DISPLAY=", "QT_QPA_PLATFORM=", "KORVAN_", "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=", "ICEWM_"}, vars);
 }
 
 std::string Desktop::Run(const std::vector<std::string>& argv) const {
@@ -151,6 +149,22 @@ Geometry Desktop::Place(long window) const {
 
 long Desktop::Focus() const {
     return std::atol(Xdo({"getwindowfocus"}).c_str());
+}
+
+std::string Desktop::Title(long window) const {
+    std::string title = Xdo({"getwindowname", std::to_string(window)});
+    while (!title.empty() && title.back() == '\n')
+        title.pop_back();
+    return title;
+}
+
+std::vector<std::string> Desktop::VisibleTitles(const std::string& className) const {
+    std::vector<std::string> titles;
+    std::istringstream ids(Xdo({"search", "--onlyvisible", "--classname", "^" + className + "$"}));
+    for (long id = 0; ids >> id;)
+        if (std::string title = Title(id); !title.empty())
+            titles.push_back(title);
+    return titles;
 }
 
 std::string Desktop::Property(long window, const std::string& name) const {
@@ -224,6 +238,22 @@ Geometry Desktop::WorkArea() const {
     if (at != std::string::npos)
         std::sscanf(text.c_str() + at + 3, "%d, %d, %d, %d", &area.x, &area.y, &area.width, &area.height);
     return area;
+}
+
+bool Desktop::CoversWorkArea(long window) const {
+    const Geometry area = WorkArea(), frame = Place(FrameOf(window)), client = Place(window);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    std::sscanf(Property(window, "_NET_FRAME_EXTENTS").c_str(), "%d, %d, %d, %d", &left, &right, &top,
+                &bottom);
+    const auto beyond = [](int by, int border) { return by >= 0 && by <= border; };
+    const auto inside = [](int from, int to, int areaFrom, int areaTo) {
+        return from >= areaFrom && to <= areaTo;
+    };
+    return area.width > 0 && beyond(area.x - frame.x, left) && beyond(area.y - frame.y, top) &&
+           beyond(frame.x + frame.width - (area.x + area.width), right) &&
+           beyond(frame.y + frame.height - (area.y + area.height), bottom) &&
+           inside(client.x, client.x + client.width, area.x, area.x + area.width) &&
+           inside(client.y, client.y + client.height, area.y, area.y + area.height);
 }
 
 } // namespace korvan::test

@@ -19,7 +19,7 @@ inline constexpr std::chrono::milliseconds StepBound{10000}; // one step of a lo
 
 // The window managers every desktop case runs under: they differ in how
 // they hand a family's keyboard on and stack what a window owns.
-inline constexpr const char* Managers[] = {"jwm", "openbox", "xfwm4"};
+inline constexpr const char* Managers[] = {"jwm", "openbox", "xfwm4", "icewm"};
 
 // A scratch folder of its own, removed with everything in it.
 class Scratch {
@@ -74,6 +74,10 @@ public:
     // The window's client area on the screen.
     Geometry Place(long window) const;
     long Focus() const;
+    // The window's title ("" when it has none).
+    std::string Title(long window) const;
+    // The titles of the visible windows of a program, by its class name.
+    std::vector<std::string> VisibleTitles(const std::string& className) const;
     // The atoms of a window property as xprop prints them ("" when unset).
     std::string Property(long window, const std::string& name) const;
 
@@ -100,6 +104,12 @@ public:
     // The part of the screen the manager leaves to windows (its panels are
     // outside).
     Geometry WorkArea() const;
+    // Whether the window's frame covers the work area as a maximised one
+    // does: no edge of the frame inside the area, none beyond it by more
+    // than the frame's border on that side (icewm lays a maximised frame's
+    // borders just past the area's edges, where the others fit them in),
+    // and the window's client area inside the area.
+    bool CoversWorkArea(long window) const;
 
     const std::string& Display() const { return display_; }
 

@@ -73,9 +73,11 @@ TEST_P(DesktopGeometryTest, AMovedMainWindowKeepsItsPlaceThroughResizesMaximiseA
     // Maximised: the frame covers the work area, and the window is marked.
     desktop->Maximise(main.id, true);
     const Geometry area = desktop->WorkArea();
-    EXPECT_TRUE(Settles([&] { return desktop->MarkedMaximised(main.id) && SamePlace(Frame(), area); }))
-        << "maximised, the frame is at " << Text(Frame()) << " of the work area " << Text(area) << ", marked "
-        << desktop->Property(main.id, "_NET_WM_STATE");
+    EXPECT_TRUE(Settles([&] {
+        return desktop->MarkedMaximised(main.id) && desktop->CoversWorkArea(main.id);
+    })) << "maximised, the frame is at "
+        << Text(Frame()) << ", the window at " << Text(Now()) << " of the work area " << Text(area)
+        << ", marked " << desktop->Property(main.id, "_NET_WM_STATE");
 
     // Restored: the place and size it had, unmarked.
     desktop->Maximise(main.id, false);

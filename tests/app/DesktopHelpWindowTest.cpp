@@ -57,10 +57,10 @@ TEST_P(DesktopHelpWindowTest, MaximisedAndClosedTheHelpWindowOpensAgainInItsNorm
     desktop->Maximise(opened.id, true);
     const Geometry area = desktop->WorkArea();
     ASSERT_TRUE(Settles([&] {
-        return desktop->MarkedMaximised(opened.id) && SamePlace(Frame(opened.id), area);
+        return desktop->MarkedMaximised(opened.id) && desktop->CoversWorkArea(opened.id);
     })) << "maximised, the frame is at "
-        << Text(Frame(opened.id)) << " of the work area " << Text(area) << ", marked "
-        << desktop->Property(opened.id, "_NET_WM_STATE");
+        << Text(Frame(opened.id)) << ", the window at " << Text(desktop->Place(opened.id))
+        << " of the work area " << Text(area) << ", marked " << desktop->Property(opened.id, "_NET_WM_STATE");
     CaughtUp();
 
     // Closed by its close box.

@@ -81,10 +81,17 @@ protected:
         EXPECT_TRUE(
             Eventually([&] { return desktop->Window("Name") == 0 && desktop->Window("Store Preset") == 0; }));
         EXPECT_TRUE(Settles([&] { return HasKeyboard(main.id); }))
-            << "after the store the keyboard is with " << desktop->Focus() << ", the main window is "
-            << main.id;
-        EXPECT_TRUE(Settles([&] { return OnlyMainWindowUp(); })) << "after the store a window stays up";
+            << "after the store the keyboard is with " << desktop->Focus() << " (\""
+            << desktop->Title(desktop->Focus()) << "\"), the main window is " << main.id << OnScreen();
+        EXPECT_TRUE(Settles([&] { return OnlyMainWindowUp(); })) << "after the store a window stays up" << OnScreen();
         EXPECT_TRUE(KeysActInMainWindow()) << "after the store F10 and Down drop no menu down";
+    }
+    // The program's windows that the server shows.
+    std::string OnScreen() const {
+        std::string text = "; the program shows:";
+        for (const std::string& title : desktop->VisibleTitles("korvan-editor"))
+            text += " \"" + title + "\"";
+        return text;
     }
     std::string Requests() const {
         std::ostringstream text;
@@ -104,9 +111,10 @@ protected:
                            image.begin() + sim_image::PresetName + sim_image::NameLength);
     }
     // How long a minimise of a modal window alone is waited for: xfwm4
-    // keeps such a window up.
+    // and icewm keep such a window up.
     std::chrono::milliseconds ManagerMinimisesAlone() const {
-        return std::string(GetParam()) == "xfwm4" ? std::chrono::milliseconds(1000) : StepBound;
+        const std::string manager = GetParam();
+        return manager == "xfwm4" || manager == "icewm" ? std::chrono::milliseconds(1000) : StepBound;
     }
     // The window switcher as a hand works it: Alt held down, Tab, and Alt
     // let go a moment later.
