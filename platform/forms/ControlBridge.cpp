@@ -4,7 +4,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/HintWindow.h"
 #include "platform/forms/Menus.h"
-#include "platform/forms/MultiClickGuard.h"
 #include "platform/forms/QtGeometry.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/VirtualKeys.h"
@@ -206,7 +205,6 @@ TControl* ControlAtScreen(QWidget* window, QPoint globalPos, bool allowDisabled)
 
 InputBridge::InputBridge(TWinControl* control, QWidget* widget)
     : QObject(widget), control_(control), widget_(widget) {
-    GuardMultiClicks();
     widget->setProperty(kBridgeProperty, QVariant::fromValue<QObject*>(this));
     widget->installEventFilter(this);
     // Child widgets of a standard control (a combo box's line edit) feed

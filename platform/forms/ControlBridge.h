@@ -11,8 +11,7 @@
 //   changes, also while a button is held (Qt holds them until release);
 // - a second press within the double-click time becomes DblClick followed
 //   by a press with ssDouble, and the release of the first press raises
-//   Click before MouseUp; a second press whose first went to another window
-//   reaches no control at all (MultiClickGuard.h);
+//   Click before MouseUp;
 // - the wheel goes to OnMouseWheel first and then in 120-unit steps;
 // - keys arrive as virtual-key codes; Tab, arrows, Return and Escape that
 //   the control does not want go to the form as dialog keys, and

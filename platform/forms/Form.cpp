@@ -11,6 +11,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Messages.h"
 #include "platform/forms/ModalShowDelay.h"
+#include "platform/forms/PressGuard.h"
 #include "platform/forms/QtGeometry.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/sys/Timer.h"
@@ -579,6 +580,9 @@ void TCustomForm::Show() {
         frame->Shown();
         if (frame->isActiveWindow())
             frame->Activated();
+        // What it asks has changed: the user has to see it first.
+        if (guardsPresses_)
+            korvan::forms::GuardPresses(*frame);
     }
     BringToFront();
 }
@@ -658,6 +662,8 @@ void TCustomForm::VisibleChanged() {
                 frame->setWindowModality(Qt::ApplicationModal);
             frame->Shown();
             frame->show();
+            if (guardsPresses_)
+                korvan::forms::GuardPresses(*frame);
             // The focus goes to the active control, or the first in tab order.
             TWinControl* target = activeControl_;
             if (!target)

@@ -76,6 +76,11 @@ public:
     void SetModalResult(TModalResult result);
     void BringToFront();
     bool Active() const;
+    // A window that asks the user to confirm takes no press for a moment
+    // each time it comes up (platform/forms/PressGuard.h): a click meant for
+    // the window beneath never confirms it unseen.
+    bool GuardsPresses() const { return guardsPresses_; }
+    void SetGuardsPresses(bool guard) { guardsPresses_ = guard; }
 
     TPosition Position() const { return position_; }
     void SetPosition(TPosition p) { position_ = p; }
@@ -190,6 +195,7 @@ private:
     bool placed_ = false;
     bool showingWindow_ = false;
     bool overModal_ = false; // shown by ShowOverModal, until hidden
+    bool guardsPresses_ = false;
     TMainMenu* menu_ = nullptr;
 };
 

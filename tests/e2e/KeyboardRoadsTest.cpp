@@ -213,13 +213,12 @@ TEST_F(KeyboardRoads, APresetListRowChosenWithTheArrowKeysAndEnter) {
              EXPECT_EQ(face(2), face(4));
              PressKey(Qt::Key_Return, "\r");
          });
-    When([] { return Up(fmStoreName); },
-         [&] {
-             named = true;
-             Focus(fmStoreName);
-             input.Type(fmStoreName->edName, "Keys Three");
-             input.Click(fmStoreName->btnOK);
-         });
+    WhenSeen(fmStoreName, [&] {
+        named = true;
+        Focus(fmStoreName);
+        input.Type(fmStoreName->edName, "Keys Three");
+        input.Click(fmStoreName->btnOK);
+    });
     input.Click(fmMain->bStore);
     EXPECT_TRUE(chosen);
     ASSERT_TRUE(named);

@@ -90,17 +90,16 @@ TEST_F(PresetRoads, TheNameWindowGoesBackToItsListAndTakesTheKeyboardWhenShownAg
         SCOPED_TRACE(c.how);
         When([] { return Up(fmStorePreset); }, [this] { ClickRow(fmStorePreset, 7); });
         bool repicked = false;
-        When([] { return Up(fmStoreName); },
-             [this, c, &repicked] {
-                 repicked = fmStoreName->lTitle->Caption() == "U07 : " &&
-                            HasKeyboard(fmStoreName->Window()) && fmStoreName->edName->Focused();
-                 input.Click(fmStoreName->bnCancel);
-                 repicked = repicked && !fmStoreName->Visible() && fmStorePreset->Visible();
-                 if (c.closeBox)
-                     input.CloseRequest(fmStorePreset);
-                 else
-                     input.Click(fmStorePreset->bnCancel);
-             });
+        WhenSeen(fmStoreName, [this, c, &repicked] {
+            repicked = fmStoreName->lTitle->Caption() == "U07 : " && HasKeyboard(fmStoreName->Window()) &&
+                       fmStoreName->edName->Focused();
+            input.Click(fmStoreName->bnCancel);
+            repicked = repicked && !fmStoreName->Visible() && fmStorePreset->Visible();
+            if (c.closeBox)
+                input.CloseRequest(fmStorePreset);
+            else
+                input.Click(fmStorePreset->bnCancel);
+        });
         input.Click(fmMain->bStore);
         EXPECT_TRUE(repicked);
         EXPECT_FALSE(fmStorePreset->Visible());

@@ -207,14 +207,13 @@ protected:
         When([list] { return Up(list); }, [this, list, row] { ClickRow(list, row); });
         // The name window shows over the list's modal loop without one of
         // its own.
-        When([] { return Up(fmStoreName); },
-             [this, name, &named] {
-                 named = true;
-                 Focus(fmStoreName);
-                 if (!name.empty())
-                     input.Type(fmStoreName->edName, name);
-                 input.Click(fmStoreName->btnOK);
-             });
+        WhenSeen(fmStoreName, [this, name, &named] {
+            named = true;
+            Focus(fmStoreName);
+            if (!name.empty())
+                input.Type(fmStoreName->edName, name);
+            input.Click(fmStoreName->btnOK);
+        });
         input.Click(button);
         EXPECT_TRUE(named);
         pump.reactions.resize(kept);

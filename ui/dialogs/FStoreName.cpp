@@ -25,6 +25,9 @@ TfmStoreName::TfmStoreName(TComponent* owner, korvan::WindowHost& host)
     : NameEntryForm(owner, host, Layout), lblPresetName(titleLabel_), lTitle(leadLabel_) {
     OnShow = [this](TObject* s) { FormShow(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
+    // It comes up over the list while the user still clicks there, and its
+    // OK overwrites a slot or recalls a preset on the live unit at once.
+    SetGuardsPresses(true);
 }
 
 void TfmStoreName::FormShow(TObject* /*Sender*/) {

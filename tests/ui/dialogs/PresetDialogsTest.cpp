@@ -1,6 +1,7 @@
 // The store and recall lists and the preset-name window: rows, picking a
 // row, the name typed and cut, and the jobs they start through the host.
 
+#include "platform/forms/PressGuard.h"
 #include "platform/forms/VirtualKeys.h"
 #include "tests/support/gui/GuiHarness.h"
 #include "tests/ui/dialogs/RecordingHost.h"
@@ -188,9 +189,11 @@ TEST_F(PresetDialogsTest, TheNameWindowTakesInputWhileTheListRunsModally) {
                 input.Key(fmStoreName->ActiveControl(), VK_RETURN, 0, "\r");
                 break;
             case Confirm::Ok:
+                AdvanceTimers(forms::PressGuardTime); // the user reads the window first
                 input.Click(fmStoreName->btnOK);
                 break;
             case Confirm::Cancel:
+                AdvanceTimers(forms::PressGuardTime);
                 input.Click(fmStoreName->bnCancel);
                 EXPECT_FALSE(fmStoreName->Visible());
                 listUpAfterCancel = list->Visible() && list->Modal();
@@ -212,42 +215,74 @@ TEST_F(PresetDialogsTest, TheNameWindowTakesInputWhileTheListRunsModally) {
     }
 }
 
-// A double-click on U12, which the name window covers once it is up: the
-// second press lands on the name window's OK without pressing it. The name
-// window is up as after a click, and the unit is asked for nothing.
-TEST_F(PresetDialogsTest, ADoubleClickOnARowUnderTheNameWindowOnlyOpensIt) {
+// The name window comes up over the list with its OK where U12 lies. A
+// press there soon after it came up, the second click of a double-click on
+// U12 however slow, or a click there after one on U02 (a user correcting
+// the pick), confirms nothing: the name window is up for the first pick,
+// with the keyboard, and the unit is asked for nothing. Once the user has
+// had the moment to see it, OK confirms.
+TEST_F(PresetDialogsTest, APressOnTheNameWindowAsItComesUpConfirmsNothing) {
+    struct Case {
+        const char* what;
+        bool fromU02;
+        sys::Millis gap; // from the first click's release to the second press
+    } cases[] = {
+        {"a double-click on U12", false, 0},
+        {"a slow double-click on U12", false, 400},
+        {"U02, then U12 0.15 s later", true, 150},
+        {"U02, then U12 0.3 s later", true, 300},
+    };
     for (const bool recall : {false, true}) {
-        SCOPED_TRACE(recall ? "recall" : "store");
-        host.calls.clear();
-        host.sent.clear();
-        PresetListForm* list = List(recall);
-        PresetNameList* rows = list->vledPresetName;
-        const int u12 = recall ? 13 : 12; // the recall list begins with F00
-        const int x = 50, y = u12 * PresetNameList::RowHeight + PresetNameList::RowHeight / 2;
-        bool up = false;
-        RunModal(list, [&] {
-            input.MouseDown(rows, x, y);
-            input.MouseUp(rows, x, y);
-            ASSERT_TRUE(fmStoreName->Visible());
-            EXPECT_EQ(fmStoreName->lTitle->Caption(), "U12 : ");
-            // The pointer has not moved: OK now lies under it.
-            TButton* ok = fmStoreName->btnOK;
-            const TPoint at = ok->ScreenToClient(rows->ClientToScreen(Point(x, y)));
-            ASSERT_TRUE(ok->ClientRect().Contains(at)) << at.X << "," << at.Y;
-            input.MouseDown(ok, at.X, at.Y);
-            input.MouseUp(ok, at.X, at.Y);
-            ProcessEvents();
-            up = fmStoreName->Visible() && fmStoreName->Active();
-            input.Wait(1000);
-            if (fmStoreName->Visible())
-                input.Click(fmStoreName->bnCancel);
-            if (list->Visible())
-                input.Click(list->bnCancel);
-        });
-        EXPECT_TRUE(up);
-        EXPECT_TRUE(host.calls.empty()) << host.calls.front();
-        EXPECT_TRUE(host.sent.empty());
-        EXPECT_FALSE(list->Visible());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(recall ? "recall: " : "store: ") + c.what);
+            host.calls.clear();
+            host.sent.clear();
+            PresetListForm* list = List(recall);
+            PresetNameList* rows = list->vledPresetName;
+            const int first = recall ? 1 : 0; // the recall list begins with F00
+            auto rowY = [&](int slot) {
+                return (slot + first) * PresetNameList::RowHeight + PresetNameList::RowHeight / 2;
+            };
+            const int x = 50, u12 = rowY(12), picked = c.fromU02 ? 2 : 12;
+            bool up = false;
+            std::string title;
+            RunModal(list, [&] {
+                input.MouseDown(rows, x, rowY(picked));
+                input.MouseUp(rows, x, rowY(picked));
+                input.Wait(c.gap);
+                AdvanceTimers(c.gap);
+                // The pointer is where U12 was: OK now lies under it.
+                TButton* ok = fmStoreName->btnOK;
+                const TPoint at = ok->ScreenToClient(rows->ClientToScreen(Point(x, u12)));
+                if (!fmStoreName->Visible() || !ok->ClientRect().Contains(at)) {
+                    ADD_FAILURE() << "OK is not up at U12's place: " << at.X << "," << at.Y;
+                    list->Close();
+                    return;
+                }
+                input.MouseDown(ok, at.X, at.Y);
+                input.MouseUp(ok, at.X, at.Y);
+                ProcessEvents();
+                up = fmStoreName->Visible() && fmStoreName->Active();
+                title = fmStoreName->lTitle->Caption();
+                EXPECT_TRUE(host.calls.empty()) << host.calls.front();
+                EXPECT_TRUE(host.sent.empty());
+                // Once the user has seen it, OK confirms.
+                input.Wait(forms::PressGuardTime);
+                AdvanceTimers(forms::PressGuardTime);
+                input.Click(ok);
+                if (list->Visible()) {
+                    ADD_FAILURE() << "the list is still up";
+                    list->Close();
+                }
+            });
+            EXPECT_TRUE(up);
+            EXPECT_EQ(title, c.fromU02 ? "U02 : " : "U12 : ");
+            const int number = picked - 1 + first;
+            EXPECT_EQ(host.calls, std::vector<std::string>{recall ? "recall " + std::to_string(number)
+                                                                  : "store " + std::to_string(number) +
+                                                                        " [Default Preset]"});
+            EXPECT_FALSE(list->Visible());
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "device/protocol/CommandCodes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ModalShowDelay.h"
+#include "platform/forms/PressGuard.h"
 #include "tests/support/FakeHidBackend.h"
 #include "tests/support/SimTcpTransport.h"
 #include "tests/support/SimUnit.h"
@@ -30,6 +31,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdlib>
@@ -72,6 +74,9 @@ public:
 
     // Runs on every turn, in whatever loop runs.
     std::vector<std::function<void()>> reactions;
+    // While set, quiet turns move the clock on though no timer runs: the
+    // user takes a moment to see a window.
+    bool userWaits = false;
 
     void Start() {
         if (state_)
@@ -132,6 +137,8 @@ private:
         const sys::Millis in = forms::TimerScheduler::Instance().NextDueIn();
         if (in > 0)
             clock_.Advance(std::min(in, Step));
+        else if (in < 0 && userWaits)
+            clock_.Advance(Step);
     }
 
     static bool Quiet() {
@@ -181,6 +188,24 @@ protected:
             }
         });
         pump.Start();
+    }
+    // Runs `act` once `form` has been on the screen for the moment a user
+    // takes to see it: a window that asks to be confirmed takes no press
+    // before (platform/forms/PressGuard.h).
+    void WhenSeen(TCustomForm* form, std::function<void()> act) {
+        auto since = std::make_shared<std::optional<sys::Millis>>();
+        When(
+            [this, form, since] {
+                const QWindow* window = form->Visible() ? form->Window()->windowHandle() : nullptr;
+                if (window == nullptr || !window->isExposed())
+                    since->reset();
+                else if (!*since)
+                    *since = clock.NowMs();
+                const bool seen = *since && clock.NowMs() - **since >= forms::PressGuardTime;
+                pump.userWaits = *since && !seen;
+                return seen;
+            },
+            std::move(act));
     }
 
     // The single-instance claim of each window set goes to a folder of its

@@ -94,19 +94,23 @@ protected:
     }
     // The recall button, data row `row` (1-based) of its list, then OK.
     void Recall(int row) {
-        bool picked = false;
+        const std::size_t kept = pump.reactions.size();
+        bool picked = false, confirmed = false;
         pump.reactions.push_back([&] {
             if (picked || !fmRecallPreset->Visible() || !fmRecallPreset->Modal())
                 return;
             picked = true;
             input.Click(fmRecallPreset->vledPresetName, 100,
                         row * PresetNameList::RowHeight + PresetNameList::RowHeight / 2);
+        });
+        WhenSeen(fmStoreName, [&] {
+            confirmed = true;
             input.Click(fmStoreName->btnOK);
         });
-        pump.Start();
         input.Click(fmMain->bRecall);
-        pump.reactions.pop_back();
+        pump.reactions.resize(kept);
         EXPECT_TRUE(picked);
+        EXPECT_TRUE(confirmed);
     }
     // Output `source` copied onto output `destination` (0-based) through
     // the copy dialog, which is then closed.
