@@ -83,7 +83,8 @@ protected:
         EXPECT_TRUE(Settles([&] { return HasKeyboard(main.id); }))
             << "after the store the keyboard is with " << desktop->Focus() << " (\""
             << desktop->Title(desktop->Focus()) << "\"), the main window is " << main.id << OnScreen();
-        EXPECT_TRUE(Settles([&] { return OnlyMainWindowUp(); })) << "after the store a window stays up" << OnScreen();
+        EXPECT_TRUE(Settles([&] { return OnlyMainWindowUp(); }))
+            << "after the store a window stays up" << OnScreen();
         EXPECT_TRUE(KeysActInMainWindow()) << "after the store F10 and Down drop no menu down";
     }
     // The program's windows that the server shows.
