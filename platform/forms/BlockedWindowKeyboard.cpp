@@ -369,11 +369,7 @@ void TellQtOfKeyboard(xcb_connection_t* connection, xcb_window_t window) {
     event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
     event.event = window;
     event.mode = XCB_NOTIFY_MODE_NORMAL;
-    char padded[kEventSize] = {};
-    static_assert(sizeof event <= sizeof padded);
-    std::memcpy(padded, &event, sizeof event);
-    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_FOCUS_CHANGE, padded);
-    xcb_flush(connection);
+    XcbSendEvent(connection, window, XCB_EVENT_MASK_FOCUS_CHANGE, &event, sizeof event);
 }
 
 } // namespace

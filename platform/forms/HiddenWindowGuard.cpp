@@ -8,7 +8,6 @@
 #include <QWindow>
 
 #include <cstdint>
-#include <cstring>
 
 namespace korvan::forms {
 namespace {
@@ -62,20 +61,18 @@ private:
     // the program's first unmap heard of no unmap since.
     void Withdraw(xcb_window_t window) {
         xcb_unmap_window(connection_, window);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        if (!screen) {
+            xcb_flush(connection_);
+            return;
+        }
         xcb_unmap_notify_event_t unmap{};
         unmap.response_type = XCB_UNMAP_NOTIFY;
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-        if (screen) {
-            unmap.event = screen->root;
-            unmap.window = window;
-            unmap.from_configure = 0;
-            char padded[32] = {};
-            static_assert(sizeof unmap <= sizeof padded);
-            std::memcpy(padded, &unmap, sizeof unmap);
-            xcb_send_event(connection_, 0, screen->root,
-                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, padded);
-        }
-        xcb_flush(connection_);
+        unmap.event = screen->root;
+        unmap.window = window;
+        XcbSendEvent(connection_, screen->root,
+                     XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, &unmap,
+                     sizeof unmap);
     }
 
     xcb_connection_t* connection_;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,15 @@ std::uint32_t XcbWord(const unsigned char* event, std::size_t offset) {
     std::uint32_t word = 0;
     std::memcpy(&word, event + offset, sizeof word);
     return word;
+}
+
+void XcbSendEvent(xcb_connection_t* connection, xcb_window_t destination, std::uint32_t mask,
+                  const void* event, std::size_t size) {
+    // The server takes every event as 32 bytes.
+    char padded[32] = {};
+    std::memcpy(padded, event, std::min(size, sizeof padded));
+    xcb_send_event(connection, 0, destination, mask, padded);
+    xcb_flush(connection);
 }
 
 } // namespace korvan::forms

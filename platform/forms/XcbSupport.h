@@ -21,4 +21,9 @@ xcb_atom_t XcbAtom(xcb_connection_t* connection, const char* name, bool onlyIfEx
 // (32 bytes; `offset` at most 28).
 std::uint32_t XcbWord(const unsigned char* event, std::size_t offset);
 
+// Sends `event` (an X event of `size` bytes, at most 32) to `destination`,
+// for the clients that select `mask` there, and flushes.
+void XcbSendEvent(xcb_connection_t* connection, xcb_window_t destination, std::uint32_t mask,
+                  const void* event, std::size_t size);
+
 } // namespace korvan::forms

@@ -183,6 +183,7 @@ TEST_F(LateModalForm, TheWindowComesUpOnceItsDelayHasPassedAndNothingReachesTheO
                            UseMainWindow();
                            AdvanceTimers(1);
                            EXPECT_TRUE(dialog->Visible());
+                           ProcessEvents();
                            EXPECT_TRUE(dialog->Active());
                            input.Click(button);
                        }),
