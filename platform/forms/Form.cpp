@@ -10,7 +10,6 @@
 #include "platform/forms/ManagerWindowType.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Messages.h"
-#include "platform/forms/ModalShowDelay.h"
 #include "platform/forms/PressGuard.h"
 #include "platform/forms/QtGeometry.h"
 #include "platform/forms/VirtualKeys.h"
@@ -793,7 +792,7 @@ int TCustomForm::ShowModal() {
     std::optional<korvan::forms::InputHold> hold;
     std::optional<korvan::sys::Timer> appear;
     try {
-        if (const unsigned delay = korvan::forms::ModalShowDelay(*this); delay == 0) {
+        if (const unsigned delay = modalShowDelay_; delay == 0) {
             Show();
         } else {
             waiting = true;

@@ -81,6 +81,14 @@ public:
     // the window beneath never confirms it unseen.
     bool GuardsPresses() const { return guardsPresses_; }
     void SetGuardsPresses(bool guard) { guardsPresses_ = guard; }
+    // A modal show puts the window on screen only once this many
+    // milliseconds have passed (0: at once): a window that tells of a job
+    // (a progress window) does not flash up for a job that ends before
+    // anyone could read it. Until it is up, the loop runs and the user's
+    // input to the program's windows is dropped (InputHold.h), as the modal
+    // window would keep it out.
+    unsigned ModalShowDelay() const { return modalShowDelay_; }
+    void SetModalShowDelay(unsigned milliseconds) { modalShowDelay_ = milliseconds; }
 
     TPosition Position() const { return position_; }
     void SetPosition(TPosition p) { position_ = p; }
@@ -196,6 +204,7 @@ private:
     bool showingWindow_ = false;
     bool overModal_ = false; // shown by ShowOverModal, until hidden
     bool guardsPresses_ = false;
+    unsigned modalShowDelay_ = 0;
     TMainMenu* menu_ = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "ui/dialogs/FProcess.h"
 
 #include "platform/forms/LoadScope.h"
-#include "platform/forms/ModalShowDelay.h"
 
 namespace {
 constexpr unsigned ShowDelayMs = 500;
@@ -20,7 +19,7 @@ TfmProcess::TfmProcess(TComponent* owner, korvan::WindowHost& host) : HostedForm
     SetPosition(poScreenCenter);
     // A job the unit answers at once ends before its window could be read:
     // the window comes up only for a job that takes longer.
-    korvan::forms::SetModalShowDelay(*this, ShowDelayMs);
+    SetModalShowDelay(ShowDelayMs);
     SetClientWidth(454);
     SetClientHeight(95);
     SetCaption("Process");

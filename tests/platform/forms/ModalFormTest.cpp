@@ -4,7 +4,6 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/GuiThread.h"
-#include "platform/forms/ModalShowDelay.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/text/Exception.h"
 #include "tests/support/gui/GuiHarness.h"
@@ -160,7 +159,7 @@ protected:
         edit->SetBounds(10, 10, 120, 24);
         ShowForm(main.get());
         input.Click(edit);
-        korvan::forms::SetModalShowDelay(*dialog, 500);
+        dialog->SetModalShowDelay(500);
         dialog->OnShow = [this](TObject*) { ++shows; };
     }
     // A user at the main window while the show waits.

@@ -14,7 +14,6 @@
 
 #include "device/protocol/CommandCodes.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/ModalShowDelay.h"
 #include "platform/forms/PressGuard.h"
 #include "tests/support/FakeHidBackend.h"
 #include "tests/support/SimTcpTransport.h"
@@ -225,8 +224,8 @@ protected:
     // the screen has cases of its own).
     void CreateWindows() {
         CreateEditorWindows(nullptr, Options());
-        progressShowDelay = forms::ModalShowDelay(*fmProcess);
-        forms::SetModalShowDelay(*fmProcess, 0);
+        progressShowDelay = fmProcess->ModalShowDelay();
+        fmProcess->SetModalShowDelay(0);
         ShowForm(fmMain);
     }
 

@@ -89,7 +89,7 @@ TEST_F(PresetJobsTest, StoreToU05SendsTheNameThenTheStoreThenAlive) {
 TEST_F(PresetJobsTest, AStoreTheUnitAnswersAtOnceShowsNoProgressWindow) {
     ASSERT_TRUE(ConnectToUnit());
     pump.Stop();
-    forms::SetModalShowDelay(*fmProcess, progressShowDelay);
+    fmProcess->SetModalShowDelay(progressShowDelay);
     bool shown = false;
     pump.reactions.push_back([&] { shown = shown || fmProcess->Visible(); });
     RunList(fmMain->bStore, 5, "Quick");
