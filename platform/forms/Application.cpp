@@ -7,6 +7,7 @@
 #include "platform/forms/GuiThread.h"
 #include "platform/forms/HiddenWindowGuard.h"
 #include "platform/forms/HintWindow.h"
+#include "platform/forms/KeyboardHandBack.h"
 #include "platform/sys/SingleInstance.h"
 #include "platform/text/Exception.h"
 
@@ -48,6 +49,7 @@ TApplication::~TApplication() = default;
 
 void TApplication::FormCreated(TComponent* form, QWidget* window) {
     korvan::forms::InstallBlockedWindowKeyboard();
+    korvan::forms::InstallKeyboardHandBack();
     // Installed last, so that it sees the server's events first: a window
     // the program has hidden is out of the keyboard's way for both.
     korvan::forms::InstallHiddenWindowGuard();

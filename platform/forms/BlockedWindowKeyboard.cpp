@@ -1,6 +1,7 @@
 #include "platform/forms/BlockedWindowKeyboard.h"
 
 #include "platform/forms/Form.h"
+#include "platform/forms/KeyboardHandBack.h"
 #include "platform/forms/XcbSupport.h"
 
 #include <QAbstractNativeEventFilter>
@@ -50,39 +51,6 @@ struct Arrival {
     std::uint32_t time = XCB_CURRENT_TIME;
 };
 
-// The root window of the connection's first screen (none without one).
-xcb_window_t RootWindow(xcb_connection_t* connection) {
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    return screen ? screen->root : xcb_window_t(XCB_NONE);
-}
-
-// The top-level window of ours with this X11 id.
-QWindow* TopLevelOf(std::uint32_t id) {
-    for (QWindow* w : QGuiApplication::allWindows())
-        if (w->handle() && w->winId() == WId(id)) {
-            while (w->parent())
-                w = w->parent();
-            return w;
-        }
-    return nullptr;
-}
-
-// A window a user types into: not a menu, a tip or a splash screen.
-bool TakesKeyboard(const QWindow* window) {
-    switch (window->type()) {
-    case Qt::Popup:
-    case Qt::ToolTip:
-    case Qt::SplashScreen:
-        return false;
-    default:
-        return !(window->flags() & Qt::WindowDoesNotAcceptFocus);
-    }
-}
-
-bool OnScreen(const QWindow* window) {
-    return window->isExposed() && !(window->windowStates() & Qt::WindowMinimized);
-}
-
 QWidget* WidgetOf(QWindow* window) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowHandle() == window)
@@ -108,7 +76,7 @@ public:
         if (OwnActivationOfBlocked(bytes))
             return true;
         const Arrival arrival = Read(bytes);
-        QWindow* modal = arrival.kind != Arrival::None ? TargetFor(TopLevelOf(arrival.window)) : nullptr;
+        QWindow* modal = arrival.kind != Arrival::None ? TargetFor(XcbTopLevel(arrival.window)) : nullptr;
         if (!modal)
             return false;
         if (OnScreen(modal)) {
@@ -246,7 +214,7 @@ private:
             xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
         if (!focus)
             return nullptr;
-        QWindow* window = TopLevelOf(focus->focus);
+        QWindow* window = XcbTopLevel(focus->focus);
         std::free(focus);
         return window;
     }
@@ -254,7 +222,7 @@ private:
     // The root window's children, bottom first.
     std::vector<xcb_window_t> Stacking() const {
         std::vector<xcb_window_t> children;
-        const xcb_window_t root = RootWindow(connection_);
+        const xcb_window_t root = XcbRootWindow(connection_);
         if (root == XCB_NONE)
             return children;
         xcb_query_tree_reply_t* tree =
@@ -296,7 +264,7 @@ private:
         if ((event[0] & 0x7fu) != kClientMessage || activeWindow_ == XCB_ATOM_NONE ||
             XcbWord(event, 8) != activeWindow_)
             return false;
-        return TargetFor(TopLevelOf(XcbWord(event, 4))) != nullptr;
+        return TargetFor(XcbTopLevel(XcbWord(event, 4))) != nullptr;
     }
 
     Arrival Read(const unsigned char* message) const {
@@ -361,51 +329,7 @@ private:
     std::uint32_t handedOn_ = 0; // the window of the last hand-on, its offer not yet seen
 };
 
-// A focus-in on `window`, sent to the program itself: Qt takes the
-// keyboard as arriving there, as it does for the server's own.
-void TellQtOfKeyboard(xcb_connection_t* connection, xcb_window_t window) {
-    xcb_focus_in_event_t event{};
-    event.response_type = XCB_FOCUS_IN;
-    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
-    event.event = window;
-    event.mode = XCB_NOTIFY_MODE_NORMAL;
-    XcbSendEvent(connection, window, XCB_EVENT_MASK_FOCUS_CHANGE, &event, sizeof event);
-}
-
 } // namespace
-
-void HandKeyboardBack(QWindow* window) {
-    if (!window)
-        return;
-    // Asked of the window manager, which raises it; and at once, where the
-    // keyboard is still the program's or nobody's (a manager that lost the
-    // window it had focused may hand it to another program first, or leave
-    // it on the root window, the request unheeded).
-    window->requestActivate();
-    xcb_connection_t* connection = XcbConnection();
-    if (!connection || !window->isExposed())
-        return;
-    xcb_get_input_focus_reply_t* focus =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    if (!focus)
-        return;
-    const auto id = xcb_window_t(window->winId());
-    const bool there = focus->focus == id;
-    const bool ours = focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
-                      focus->focus == RootWindow(connection) || TopLevelOf(focus->focus) != nullptr;
-    std::free(focus);
-    if (there && QGuiApplication::focusWindow() != window) {
-        // The server kept the keyboard on the window while a modal window
-        // came and went (Qt sent the keyboard's arrival on to that window,
-        // which went before it came up): no focus event will come, and Qt
-        // still names a window that has gone. Qt hears it now.
-        TellQtOfKeyboard(connection, id);
-    } else if (ours && !there) {
-        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()),
-                            XCB_CURRENT_TIME);
-        xcb_flush(connection);
-    }
-}
 
 QWindow* BlockingModalWindow(QWindow* window) {
     QWindow* modal = QGuiApplication::modalWindow();

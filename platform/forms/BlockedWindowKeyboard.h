@@ -20,11 +20,6 @@ namespace korvan::forms {
 // owners at or above it. Null when none does.
 QWindow* BlockingModalWindow(QWindow* window);
 
-// Gives the keyboard back to `window` (on screen, of this program) when a
-// window the user was in goes: through the window manager, and at once
-// where the keyboard is still the program's or nobody's.
-void HandKeyboardBack(QWindow* window);
-
 // Starts watching (once per application object). Events come as X11 hands
 // them to the application; off X11 the keyboard is handed on by asking for
 // the modal window's activation.

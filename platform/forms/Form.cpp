@@ -6,6 +6,7 @@
 #include "platform/forms/ExceptionGuard.h"
 #include "platform/forms/GuiThread.h"
 #include "platform/forms/InputHold.h"
+#include "platform/forms/KeyboardHandBack.h"
 #include "platform/forms/ManagerWindowState.h"
 #include "platform/forms/ManagerWindowType.h"
 #include "platform/forms/Menus.h"
@@ -69,23 +70,6 @@ public:
         QWindow* parent = windowHandle() ? windowHandle()->transientParent() : nullptr;
         return parent ? QWidget::find(parent->winId()) : nullptr;
     }
-    // Where the keyboard goes back to when this window, modal, closes: the
-    // window that had it before, else the nearest owner, of those still on
-    // screen and taking input.
-    QWidget* WayBack(QWidget* before) {
-        const auto takes = [](QWidget* w) {
-            return w && w->isVisible() && !w->isMinimized() &&
-                   !korvan::forms::BlockingModalWindow(w->windowHandle());
-        };
-        if (takes(before))
-            return before;
-        for (QWindow* owner = windowHandle() ? windowHandle()->transientParent() : nullptr; owner;
-             owner = owner->transientParent())
-            if (QWidget* w = QWidget::find(owner->winId()); takes(w))
-                return w;
-        return nullptr;
-    }
-
     // Watches the form's menu bar: a disabled window takes no input, and
     // the bar, which Qt keeps enabled, is part of the window.
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -783,7 +767,6 @@ int TCustomForm::ShowModal() {
         ApplyWindowFlags();
     }
     Window()->setWindowModality(Qt::ApplicationModal);
-    const QPointer<QWidget> before = QApplication::activeWindow();
     QEventLoop loop;
     modalLoop_ = &loop;
     // A window shown late comes up from a timer, unless the show has ended
@@ -827,16 +810,22 @@ int TCustomForm::ShowModal() {
     appear.reset();
     hold.reset();
     if (!HasState(csDestroying)) {
-        // A window that never came up moved no keyboard.
-        const bool keyboardHere = QGuiApplication::focusWindow() != nullptr && (!waiting || Visible());
+        // The keyboard goes back where the user was, not where the window
+        // manager's own choice puts it (another program, at times, or
+        // nobody), unless the user had gone elsewhere. Where this window
+        // has it, its hiding hands it back. Where Qt names another window
+        // of ours (this one never came up, or the manager kept the
+        // keyboard below it), or the manager left it with nobody during
+        // the loop, it is handed back here. A window that never came up
+        // moved no keyboard of Qt's.
+        const QWindow* own = frame_->window->windowHandle();
+        const QWindow* focus = QGuiApplication::focusWindow();
+        const bool handedOnHide = focus != nullptr && focus == own;
+        const bool elsewhere = focus != nullptr && !handedOnHide && (!waiting || Visible());
         Hide();
         frame_->window->setWindowModality(Qt::NonModal);
-        // The keyboard goes back where the user was, not where the window
-        // manager's own choice puts it (another program, at times), unless
-        // the user had gone elsewhere.
-        if (keyboardHere)
-            if (QWidget* back = static_cast<korvan_FormWindow*>(frame_->window.data())->WayBack(before))
-                korvan::forms::HandKeyboardBack(back->windowHandle());
+        if (!handedOnHide && (elsewhere || korvan::forms::KeyboardLeftWithNobody()))
+            korvan::forms::HandKeyboardBack(korvan::forms::WindowComeBackTo(own));
         if (frame_->window->property(kModalOnTop).toBool()) {
             frame_->window->setProperty(kModalOnTop, false);
             ApplyWindowFlags();

@@ -61,16 +61,16 @@ private:
     // the program's first unmap heard of no unmap since.
     void Withdraw(xcb_window_t window) {
         xcb_unmap_window(connection_, window);
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-        if (!screen) {
+        const xcb_window_t root = XcbRootWindow(connection_);
+        if (root == XCB_NONE) {
             xcb_flush(connection_);
             return;
         }
         xcb_unmap_notify_event_t unmap{};
         unmap.response_type = XCB_UNMAP_NOTIFY;
-        unmap.event = screen->root;
+        unmap.event = root;
         unmap.window = window;
-        XcbSendEvent(connection_, screen->root,
+        XcbSendEvent(connection_, root,
                      XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, &unmap,
                      sizeof unmap);
     }

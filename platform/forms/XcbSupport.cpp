@@ -1,6 +1,7 @@
 #include "platform/forms/XcbSupport.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
@@ -23,6 +24,35 @@ xcb_atom_t XcbAtom(xcb_connection_t* connection, const char* name, bool onlyIfEx
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
+}
+
+xcb_window_t XcbRootWindow(xcb_connection_t* connection) {
+    const xcb_screen_t* screen =
+        connection ? xcb_setup_roots_iterator(xcb_get_setup(connection)).data : nullptr;
+    return screen ? screen->root : xcb_window_t(XCB_NONE);
+}
+
+xcb_window_t XcbWindowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    if (!connection || window == XCB_NONE || property == XCB_ATOM_NONE)
+        return XCB_NONE;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t named = XCB_NONE;
+    if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32 &&
+        xcb_get_property_value_length(reply) >= 4)
+        std::memcpy(&named, xcb_get_property_value(reply), sizeof named);
+    std::free(reply);
+    return named;
+}
+
+QWindow* XcbTopLevel(std::uint32_t id) {
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == WId(id)) {
+            while (w->parent())
+                w = w->parent();
+            return w;
+        }
+    return nullptr;
 }
 
 std::uint32_t XcbWord(const unsigned char* event, std::size_t offset) {

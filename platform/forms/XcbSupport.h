@@ -4,6 +4,8 @@
 
 #include <xcb/xcb.h>
 
+class QWindow;
+
 #include <cstddef>
 #include <cstdint>
 
@@ -16,6 +18,15 @@ xcb_connection_t* XcbConnection();
 // The atom of `name`; with `onlyIfExists`, none unless some client has
 // made it already (a property no one set cannot hold it).
 xcb_atom_t XcbAtom(xcb_connection_t* connection, const char* name, bool onlyIfExists = false);
+
+// The root window of the connection's first screen (none without one).
+xcb_window_t XcbRootWindow(xcb_connection_t* connection);
+
+// The window a WINDOW-typed property of `window` names (none when unset).
+xcb_window_t XcbWindowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property);
+
+// The top-level window of ours that holds the X11 window `id` (null: none).
+QWindow* XcbTopLevel(std::uint32_t id);
 
 // The 32-bit word at `offset` of an event as the connection delivers it
 // (32 bytes; `offset` at most 28).

@@ -1,14 +1,21 @@
-// The end of a short job on a desktop: the simulated unit answers a store
-// at once, so that its progress window is up for a few milliseconds, and a
-// busy machine makes the window manager's answers late. After every store
-// the progress window is off the screen and the next keys a user types act
-// in the main window.
+// The end of a job on a desktop, as the dialogs that start it close: a
+// store on a unit that answers at once (its progress window never comes
+// up, and a busy machine makes the window manager's answers late), a store
+// on a unit that answers every frame late, as a real unit writing its
+// memory does, and a preset file opened from the File menu (a job of about
+// a second, long enough for its progress window to come up). After every
+// job no window of the editor but the main window is on screen, and the
+// next keys a user types act in the main window.
 
+#include "device/model/PresetFiles.h"
+#include "device/model/PresetImage.h"
+#include "device/protocol/CommandCodes.h"
 #include "tests/app/EditorOnDesktop.h"
 #include "tests/app/EditorPlaces.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,6 +27,11 @@ namespace {
 
 constexpr int Slot = 5;
 constexpr int Stores = 15;
+constexpr int FilesOpened = 5;
+constexpr korvan::sys::Millis SlowUnit = 150; // every frame answered this late
+// A preset file's 386 frames take the unit about a second, as a real unit
+// takes them: the job's progress window comes up.
+constexpr korvan::sys::Millis FileFrameTime = 3;
 
 class DesktopJobEndTest : public EditorOnDesktop {
 protected:
@@ -38,13 +50,8 @@ protected:
                            image.begin() + sim_image::PresetName + sim_image::NameLength);
     }
 
-    std::vector<std::unique_ptr<ChildProcess>> busy;
-};
-
-TEST_P(DesktopJobEndTest, AfterEveryStoreTheNextKeysActInTheMainWindow) {
-    Load();
-    for (int n = 1; n <= Stores; ++n) {
-        SCOPED_TRACE("store " + std::to_string(n));
+    // Store, U05 in the list, a name typed in the name window, Return.
+    void Store(int n) {
         desktop->Click(main, StoreButtonX, StoreButtonY);
         long list = 0;
         ASSERT_TRUE(Eventually([&] { return HasKeyboard(list = desktop->Window("Store Preset")); }));
@@ -55,10 +62,77 @@ TEST_P(DesktopJobEndTest, AfterEveryStoreTheNextKeysActInTheMainWindow) {
         desktop->Key("Return");
         name.resize(sim_image::NameLength, ' ');
         ASSERT_TRUE(Eventually([&] { return StoredName() == name; })) << "slot 5 holds " << StoredName();
+    }
+
+    // File, Open, the file's path typed in the file dialog, Return; the job
+    // is over once the unit has had every record of the file and the
+    // closing ALIVE.
+    void OpenPresetFile(const std::string& path) {
+        unit.ClearReceived();
+        desktop->Click(main, MenuBarX, MenuBarY);
+        CaughtUp(); // the menu is open
+        desktop->Click(main, FileOpenX, FileOpenY);
+        long dialog = 0;
+        ASSERT_TRUE(Settles([&] {
+            dialog = desktop->Focus();
+            return dialog != main.id && desktop->Owner(dialog) == main.id;
+        })) << "no file dialog has the keyboard";
+        desktop->Type(path);
+        desktop->Key("Return");
+        ASSERT_TRUE(Eventually([&] {
+            for (const UnitRequest& r : unit.Received())
+                if (r.code == MCS_ALIVE)
+                    return true;
+            return false;
+        })) << "the file's job never ended";
+    }
+
+    // What every job leaves: the main window alone, taking the keys.
+    void ExpectMainWindowTakesTheKeys() {
         EXPECT_TRUE(Settles([&] { return OnlyMainWindowUp(); }))
             << "a window of the editor stays up: the progress window is "
             << (desktop->Window("Process") != 0 ? "up" : "gone");
-        EXPECT_TRUE(KeysActInMainWindow()) << "F10 and Down drop no menu down";
+        EXPECT_TRUE(KeysActInMainWindow())
+            << "F10 and Down drop no menu down; the keyboard is with " << desktop->Focus();
+    }
+
+    std::vector<std::unique_ptr<ChildProcess>> busy;
+};
+
+TEST_P(DesktopJobEndTest, AfterEveryStoreTheNextKeysActInTheMainWindow) {
+    Load();
+    for (int n = 1; n <= Stores; ++n) {
+        SCOPED_TRACE("store " + std::to_string(n));
+        Store(n);
+        ExpectMainWindowTakesTheKeys();
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_P(DesktopJobEndTest, AfterEveryStoreOnASlowUnitTheNextKeysActInTheMainWindow) {
+    SimFaults slow;
+    slow.delayMs = SlowUnit;
+    unit.SetFaults(slow);
+    for (int n = 1; n <= Stores; ++n) {
+        SCOPED_TRACE("store " + std::to_string(n));
+        Store(n);
+        ExpectMainWindowTakesTheKeys();
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_P(DesktopJobEndTest, AfterEveryPresetFileOpenedTheNextKeysActInTheMainWindow) {
+    const std::string path = (scratch.Path() / "preset.prs").string();
+    std::ofstream(path, std::ios::binary) << korvan::PresetFileText(DefaultPresetImage()) << "\r\n";
+    SimFaults paced;
+    paced.delayMs = FileFrameTime;
+    unit.SetFaults(paced);
+    for (int n = 1; n <= FilesOpened; ++n) {
+        SCOPED_TRACE("file opened " + std::to_string(n));
+        OpenPresetFile(path);
+        ExpectMainWindowTakesTheKeys();
         if (HasFailure())
             return;
     }

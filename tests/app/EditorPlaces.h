@@ -15,6 +15,7 @@ inline constexpr int ListCancelX = 111, ListCancelY = 460;     // the Store list
 inline constexpr int ScanButtonX = 66, ScanButtonY = 109;      // the scan window's scan button
 inline constexpr int FreeMainX = 60, FreeMainY = 400;       // the main window's fader area, under no dialog
 inline constexpr int MenuBarX = 18, MenuBarY = 10;          // the File title
+inline constexpr int FileOpenX = 30, FileOpenY = 29;        // the File menu's Open
 inline constexpr int HelpMenuX = 447;                       // the Help title
 inline constexpr int CodeTableX = 470, CodeTableY = 29;     // the Help menu's RS232 Code Table
 inline constexpr int AboutMenuX = 493;                      // the About title
