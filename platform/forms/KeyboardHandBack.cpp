@@ -48,6 +48,23 @@ bool OnNobody(xcb_connection_t* connection, xcb_window_t focus) {
     return manager != XCB_NONE && focus == manager;
 }
 
+// The window the manager keeps around one of ours (its frame): a keyboard
+// given to our window with revert-to-parent falls back there as the window
+// goes, and onto no window at all once the manager takes the frame down,
+// the manager none the wiser where it did not give the keyboard itself.
+bool FramesOurs(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    if (!tree)
+        return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    const bool ours = std::any_of(children, children + count,
+                                  [](xcb_window_t child) { return XcbTopLevel(child) != nullptr; });
+    std::free(tree);
+    return ours;
+}
+
 // The manager names one of our windows, or none, as the active one.
 bool ActiveIsOursOrNone(xcb_connection_t* connection) {
     const xcb_window_t active = XcbWindowProperty(connection, XcbRootWindow(connection),
@@ -108,7 +125,8 @@ bool TakesKeyboard(const QWindow* window) {
 }
 
 bool OnScreen(const QWindow* window) {
-    return window->isExposed() && !(window->windowStates() & Qt::WindowMinimized);
+    // Qt hears that a hidden window is no longer exposed only later.
+    return window->isVisible() && window->isExposed() && !(window->windowStates() & Qt::WindowMinimized);
 }
 
 QWindow* WindowComeBackTo(const QWindow* closing) {
@@ -152,7 +170,8 @@ void HandKeyboardBack(QWindow* window) {
         return;
     }
     const bool ours =
-        XcbTopLevel(focus) != nullptr || (OnNobody(connection, focus) && ActiveIsOursOrNone(connection));
+        XcbTopLevel(focus) != nullptr ||
+        (OnNobody(connection, focus) ? ActiveIsOursOrNone(connection) : FramesOurs(connection, focus));
     if (ours) {
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
         xcb_flush(connection);

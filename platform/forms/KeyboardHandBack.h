@@ -36,8 +36,9 @@ bool KeyboardLeftWithNobody();
 
 // Gives the keyboard back to `window` (on screen, of this program): asked
 // of the window manager, which raises the window; and at once where the
-// keyboard is still the program's or left with nobody. Where the server
-// has it there already while Qt names another window, Qt hears of it.
+// keyboard is still the program's (on a window of ours, or on the frame
+// the manager keeps around one) or left with nobody. Where the server has
+// it there already while Qt names another window, Qt hears of it.
 void HandKeyboardBack(QWindow* window);
 
 // Starts watching (once per application object): a window of ours that

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ constexpr korvan::sys::Millis SlowUnit = 150; // every frame answered this late
 // A preset file's 386 frames take the unit about a second, as a real unit
 // takes them: the job's progress window comes up.
 constexpr korvan::sys::Millis FileFrameTime = 3;
+constexpr const char* FileDialogTitle = "Open";
 
 class DesktopJobEndTest : public EditorOnDesktop {
 protected:
@@ -72,26 +74,34 @@ protected:
         desktop->Click(main, MenuBarX, MenuBarY);
         CaughtUp(); // the menu is open
         desktop->Click(main, FileOpenX, FileOpenY);
-        long dialog = 0;
-        ASSERT_TRUE(Settles([&] {
-            dialog = desktop->Focus();
-            return dialog != main.id && desktop->Owner(dialog) == main.id;
-        })) << "no file dialog has the keyboard";
+        ASSERT_TRUE(Settles([&] { return HasKeyboard(desktop->Window(FileDialogTitle)); }))
+            << "no file dialog has the keyboard";
         desktop->Type(path);
         desktop->Key("Return");
+        // The list of completions the dialog drops down under a typed path
+        // takes a Return of its own now and then; the user presses it again.
+        if (!Eventually([&] { return desktop->Window(FileDialogTitle) == 0; }, std::chrono::seconds(2)))
+            desktop->Key("Return");
         ASSERT_TRUE(Eventually([&] {
             for (const UnitRequest& r : unit.Received())
                 if (r.code == MCS_ALIVE)
                     return true;
             return false;
-        })) << "the file's job never ended";
+        })) << "the file's job never ended; on screen: "
+            << Titles();
+    }
+
+    std::string Titles() const {
+        std::string titles;
+        for (const std::string& title : desktop->VisibleTitles("korvan-editor"))
+            titles += "\"" + title + "\" ";
+        return titles;
     }
 
     // What every job leaves: the main window alone, taking the keys.
     void ExpectMainWindowTakesTheKeys() {
         EXPECT_TRUE(Settles([&] { return OnlyMainWindowUp(); }))
-            << "a window of the editor stays up: the progress window is "
-            << (desktop->Window("Process") != 0 ? "up" : "gone");
+            << "a window of the editor stays up: " << Titles();
         EXPECT_TRUE(KeysActInMainWindow())
             << "F10 and Down drop no menu down; the keyboard is with " << desktop->Focus();
     }

@@ -459,7 +459,7 @@ private:
         Remove(window);
         if (window == under_)
             under_ = nullptr;
-        if (QGuiApplication::focusWindow() != window)
+        if (QGuiApplication::focusWindow() != window || style == Style::FocusNone)
             return;
         if (style == Style::FocusModal)
             for (auto it = focusOrder_.rbegin(); it != focusOrder_.rend(); ++it)

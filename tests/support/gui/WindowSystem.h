@@ -44,8 +44,11 @@ void Install();
 // a window owns above it; or, as managers that read the modal marks do, to
 // the deepest window it owns that is marked modal for its owner, raised
 // alone, as every window raise is, and when the window with the keyboard
-// goes, to the window that had it last before.
-enum class Style { FocusClicked, FocusModal };
+// goes, to the window that had it last before; or, as a manager that
+// falls back to no window when the one with the keyboard goes (openbox,
+// when a dialog and the list below it close together), to no window, the
+// keyboard handed on only where the application asks for it.
+enum class Style { FocusClicked, FocusModal, FocusNone };
 void SetStyle(Style style);
 // The style for as long as it lives; the usual one after.
 class ScopedStyle {
