@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -106,46 +107,44 @@ protected:
             << "F10 and Down drop no menu down; the keyboard is with " << desktop->Focus();
     }
 
+    // The unit answers every frame this late from now on.
+    void AnswerLate(korvan::sys::Millis late) {
+        SimFaults faults;
+        faults.delayMs = late;
+        unit.SetFaults(faults);
+    }
+
+    // `job` `times` times, each followed by the checks of what it leaves;
+    // the series stops at the first failure.
+    void EveryJob(const std::string& what, int times, const std::function<void(int)>& job) {
+        for (int n = 1; n <= times; ++n) {
+            SCOPED_TRACE(what + " " + std::to_string(n));
+            job(n);
+            if (!HasFailure())
+                ExpectMainWindowTakesTheKeys();
+            if (HasFailure())
+                return;
+        }
+    }
+
     std::vector<std::unique_ptr<ChildProcess>> busy;
 };
 
 TEST_P(DesktopJobEndTest, AfterEveryStoreTheNextKeysActInTheMainWindow) {
     Load();
-    for (int n = 1; n <= Stores; ++n) {
-        SCOPED_TRACE("store " + std::to_string(n));
-        Store(n);
-        ExpectMainWindowTakesTheKeys();
-        if (HasFailure())
-            return;
-    }
+    EveryJob("store", Stores, [&](int n) { Store(n); });
 }
 
 TEST_P(DesktopJobEndTest, AfterEveryStoreOnASlowUnitTheNextKeysActInTheMainWindow) {
-    SimFaults slow;
-    slow.delayMs = SlowUnit;
-    unit.SetFaults(slow);
-    for (int n = 1; n <= Stores; ++n) {
-        SCOPED_TRACE("store " + std::to_string(n));
-        Store(n);
-        ExpectMainWindowTakesTheKeys();
-        if (HasFailure())
-            return;
-    }
+    AnswerLate(SlowUnit);
+    EveryJob("store", Stores, [&](int n) { Store(n); });
 }
 
 TEST_P(DesktopJobEndTest, AfterEveryPresetFileOpenedTheNextKeysActInTheMainWindow) {
     const std::string path = (scratch.Path() / "preset.prs").string();
     std::ofstream(path, std::ios::binary) << korvan::PresetFileText(DefaultPresetImage()) << "\r\n";
-    SimFaults paced;
-    paced.delayMs = FileFrameTime;
-    unit.SetFaults(paced);
-    for (int n = 1; n <= FilesOpened; ++n) {
-        SCOPED_TRACE("file opened " + std::to_string(n));
-        OpenPresetFile(path);
-        ExpectMainWindowTakesTheKeys();
-        if (HasFailure())
-            return;
-    }
+    AnswerLate(FileFrameTime);
+    EveryJob("file opened", FilesOpened, [&](int) { OpenPresetFile(path); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, DesktopJobEndTest, ::testing::ValuesIn(Managers), ManagerName);
