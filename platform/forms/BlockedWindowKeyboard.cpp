@@ -210,13 +210,7 @@ private:
     QWindow* KeyboardWindow() const {
         if (!connection_)
             return QGuiApplication::focusWindow();
-        xcb_get_input_focus_reply_t* focus =
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
-        if (!focus)
-            return nullptr;
-        QWindow* window = XcbTopLevel(focus->focus);
-        std::free(focus);
-        return window;
+        return XcbTopLevel(XcbInputFocus(connection_));
     }
 
     // The root window's children, bottom first.

@@ -26,15 +26,6 @@ void TellQtOfKeyboard(xcb_connection_t* connection, xcb_window_t window) {
     XcbSendEvent(connection, window, XCB_EVENT_MASK_FOCUS_CHANGE, &event, sizeof event);
 }
 
-// The window that has the server's keyboard (none where it cannot say).
-xcb_window_t ServerFocus(xcb_connection_t* connection) {
-    xcb_get_input_focus_reply_t* focus =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const xcb_window_t window = focus ? focus->focus : xcb_window_t(XCB_NONE);
-    std::free(focus);
-    return window;
-}
-
 // The keyboard on none of the clients' windows: none at all, the root
 // window, the pointer's root, or the window the manager keeps for itself
 // (the one its check property names), where it puts the keyboard when it
@@ -144,7 +135,7 @@ QWindow* WindowComeBackTo(const QWindow* closing) {
 
 bool KeyboardLeftWithNobody() {
     xcb_connection_t* connection = XcbConnection();
-    return connection && OnNobody(connection, ServerFocus(connection)) && ActiveIsOursOrNone(connection);
+    return connection && OnNobody(connection, XcbInputFocus(connection)) && ActiveIsOursOrNone(connection);
 }
 
 void HandKeyboardBack(QWindow* window) {
@@ -158,7 +149,7 @@ void HandKeyboardBack(QWindow* window) {
     xcb_connection_t* connection = XcbConnection();
     if (!connection || !window->isExposed())
         return;
-    const xcb_window_t focus = ServerFocus(connection);
+    const xcb_window_t focus = XcbInputFocus(connection);
     const auto id = xcb_window_t(window->winId());
     if (focus == id) {
         // The server kept the keyboard on the window while a modal window

@@ -32,6 +32,14 @@ xcb_window_t XcbRootWindow(xcb_connection_t* connection) {
     return screen ? screen->root : xcb_window_t(XCB_NONE);
 }
 
+xcb_window_t XcbInputFocus(xcb_connection_t* connection) {
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t window = focus ? focus->focus : xcb_window_t(XCB_NONE);
+    std::free(focus);
+    return window;
+}
+
 xcb_window_t XcbWindowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
     if (!connection || window == XCB_NONE || property == XCB_ATOM_NONE)
         return XCB_NONE;

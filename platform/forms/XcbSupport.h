@@ -4,10 +4,10 @@
 
 #include <xcb/xcb.h>
 
-class QWindow;
-
 #include <cstddef>
 #include <cstdint>
+
+class QWindow;
 
 namespace korvan::forms {
 
@@ -21,6 +21,10 @@ xcb_atom_t XcbAtom(xcb_connection_t* connection, const char* name, bool onlyIfEx
 
 // The root window of the connection's first screen (none without one).
 xcb_window_t XcbRootWindow(xcb_connection_t* connection);
+
+// The window that has the server's keyboard (none where it cannot say):
+// a window, or none, the pointer's root or the root window.
+xcb_window_t XcbInputFocus(xcb_connection_t* connection);
 
 // The window a WINDOW-typed property of `window` names (none when unset).
 xcb_window_t XcbWindowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property);
