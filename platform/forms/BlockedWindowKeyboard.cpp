@@ -29,9 +29,14 @@ namespace {
 // (byte 16) the offer's time. A press is the core key or button press
 // (codes 2 and 4, the time at byte 4, the window at byte 12), or, where Qt takes the
 // pointer through the input extension, a generic event (code 35) of type 4
-// (at byte 8), the time at byte 12 and the window at byte 24.
+// (at byte 8), the time at byte 12 and the window at byte 24. A key's
+// release (code 3) names its window where its press does, the child
+// window below it at byte 16.
 constexpr std::size_t kEventSize = 32;
 constexpr std::uint8_t kKeyPress = 2;
+constexpr std::uint8_t kKeyRelease = 3;
+constexpr std::size_t kKeyWindow = 12;
+constexpr std::size_t kKeyChild = 16;
 constexpr std::uint8_t kButtonPress = 4;
 constexpr std::uint8_t kFocusIn = 9;
 constexpr std::uint8_t kClientMessage = 33;
@@ -75,11 +80,18 @@ public:
         }
         if (OwnActivationOfBlocked(bytes))
             return true;
+        if ((bytes[0] & 0x7fu) == kKeyRelease) {
+            if (QWindow* to = TargetFor(XcbTopLevel(XcbWord(bytes, kKeyWindow))); to && OnScreen(to))
+                Readdress(static_cast<unsigned char*>(message), to);
+            return false;
+        }
         const Arrival arrival = Read(bytes);
         QWindow* modal = arrival.kind != Arrival::None ? TargetFor(XcbTopLevel(arrival.window)) : nullptr;
         if (!modal)
             return false;
         if (OnScreen(modal)) {
+            if ((bytes[0] & 0x7fu) == kKeyPress)
+                Readdress(static_cast<unsigned char*>(message), modal);
             GiveKeyboard(modal, arrival.time);
             // A window a disabled form keeps from input is one Qt would
             // activate meanwhile: Qt hears of the keyboard where it arrives
@@ -124,6 +136,10 @@ private:
     // window on top of those it owns while its form is disabled. Null for a
     // window that takes input.
     static QWindow* TargetFor(QWindow* window) {
+        // A popup (a list of completions under a field) takes the keys
+        // through its grab, wherever the keyboard is: Qt never blocks it.
+        if (!window || !TakesKeyboard(window))
+            return nullptr;
         QWindow* over = BlockingModalWindow(window);
         return over ? over : OwnedOverDisabled(window);
     }
@@ -140,6 +156,21 @@ private:
                 window->isAncestorOf(w, QWindow::IncludeTransients) && (!owned || OnScreen(w)))
                 owned = w;
         return owned;
+    }
+
+    // A key typed on a window that takes no input goes to the window where
+    // the keyboard belongs, as the user meant it, rather than being
+    // dropped: the manager moved the keyboard a moment before, and it moves
+    // on to `to` only with the server's next focus change. (A manager whose
+    // focus follows the pointer moves it to the window under the pointer
+    // as a popup's grab of the pointer ends over that window: the file
+    // dialog's list of completions, coming and going as a path is typed
+    // while the pointer rests on the main window.) Qt reads the event
+    // after the filters, and sends a key to the window it names when no
+    // window of its own has the keyboard.
+    static void Readdress(unsigned char* key, QWindow* to) {
+        XcbPutWord(key, kKeyWindow, std::uint32_t(to->winId()));
+        XcbPutWord(key, kKeyChild, XCB_NONE);
     }
 
     // The keyboard moves to `modal` (on screen) from the window of ours

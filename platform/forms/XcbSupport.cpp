@@ -69,6 +69,10 @@ std::uint32_t XcbWord(const unsigned char* event, std::size_t offset) {
     return word;
 }
 
+void XcbPutWord(unsigned char* event, std::size_t offset, std::uint32_t word) {
+    std::memcpy(event + offset, &word, sizeof word);
+}
+
 void XcbSendEvent(xcb_connection_t* connection, xcb_window_t destination, std::uint32_t mask,
                   const void* event, std::size_t size) {
     // The server takes every event as 32 bytes.

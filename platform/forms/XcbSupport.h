@@ -35,6 +35,8 @@ QWindow* XcbTopLevel(std::uint32_t id);
 // The 32-bit word at `offset` of an event as the connection delivers it
 // (32 bytes; `offset` at most 28).
 std::uint32_t XcbWord(const unsigned char* event, std::size_t offset);
+// Writes that word.
+void XcbPutWord(unsigned char* event, std::size_t offset, std::uint32_t word);
 
 // Sends `event` (an X event of `size` bytes, at most 32) to `destination`,
 // for the clients that select `mask` there, and flushes.

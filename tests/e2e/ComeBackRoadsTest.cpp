@@ -3,7 +3,8 @@
 // its menu bar or its title bar, a key, a restore from minimised, a broken
 // link reported above them and a reconnect), the list and the name window
 // come back in the order they had, the name window with the keyboard and
-// what was typed into it, and a name typed then is the one the unit stores.
+// what was typed into it (a key typed on the main window among it), and a
+// name typed then is the one the unit stores.
 // Under a window manager that hands the keyboard to the window the user
 // came to, and (but for the broken link) under one that hands it straight
 // to the modal list.
@@ -73,45 +74,55 @@ protected:
 TEST_F(ComeBack, TheNameWindowGetsTheKeyboardBackWhicheverWayTheUserReturnsToTheMainWindow) {
     ASSERT_TRUE(ConnectToUnit());
     QWindow* main = WindowOf(fmMain);
-    const std::vector<std::pair<std::string, std::function<void()>>> roads{
-        {"click on the main window", [this] { input.Click(fmMain->lbShowIp); }},
+    struct Road {
+        std::string how;
+        std::function<void()> take;
+        std::string typed; // what the road itself types into the name
+    };
+    const std::vector<Road> roads{
+        {"click on the main window", [this] { input.Click(fmMain->lbShowIp); }, ""},
         {"click on its menu bar",
          [this] {
              QMenuBar* bar = fmMain->MainMenu->Bar();
              ClickAt(bar, bar->actionGeometry(bar->actions().front()).center());
-         }},
-        {"click on its title bar", [main] { windowsystem::ClickFrame(main); }},
+         },
+         ""},
+        {"click on its title bar", [main] { windowsystem::ClickFrame(main); }, ""},
+        // The key goes on to the window the keyboard belongs to, as typed.
         {"key while it has the keyboard",
          [main] {
              windowsystem::Key(main, QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
              windowsystem::Key(main, QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
-         }},
+         },
+         "x"},
         {"minimised and restored from the task bar",
          [main] {
              windowsystem::Iconify(main);
              EXPECT_FALSE(windowsystem::Mapped(WindowOf(fmStoreName)));
              windowsystem::Restore(main);
-         }},
+         },
+         ""},
     };
     const std::size_t kept = pump.reactions.size();
     int n = 0;
     for (const auto& [style, manager] : Managers) {
         windowsystem::ScopedStyle managed(style);
-        for (const auto& [how, road] : roads) {
-            SCOPED_TRACE(std::string(manager) + ", " + how);
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(manager) + ", " + road.how);
             const std::string rest = " Back " + std::to_string(++n);
+            const std::string left = "Half" + road.typed;
             bool cameBack = false;
             When([] { return Up(fmStorePreset); }, [this] { ClickRow(fmStorePreset, Row); });
-            When(NameWindowUp, [&, road = road] {
+            When(NameWindowUp, [&] {
                 cameBack = true;
                 TypeKeys("Half");
-                road();
-                ExpectAsLeft("Half");
+                road.take();
+                ExpectAsLeft(left);
                 TypeOn(rest);
             });
             input.Click(fmMain->bStore);
             EXPECT_TRUE(cameBack);
-            ExpectStored("Half" + rest);
+            ExpectStored(left + rest);
             pump.reactions.resize(kept);
         }
     }

@@ -6,6 +6,8 @@
 // the order it had, and the window that last had the keyboard gets it with
 // what was typed into it, under a manager that hands the keyboard to the
 // window the user came to and under one that hands it to the modal window.
+// Keys typed while the manager has the keyboard on a window that takes no
+// input go on to the window that does.
 
 #include "platform/forms/Application.h"
 #include "platform/forms/StdCtrls.h"
@@ -293,6 +295,46 @@ TEST_F(WindowStacking, AMinimisedWindowOfADisabledFormComesBackWhenTheFormIsClic
         ProcessEvents();
     }
     EXPECT_TRUE(clicks.empty()); // the disabled window took no click
+}
+
+// A manager whose focus follows the pointer hands the keyboard for a moment
+// to the window under it (a popup's grab of the pointer ending over it):
+// what the user types meanwhile goes on into the window that takes the
+// input, the modal box or the window a disabled form owns, none of it
+// lost, key for key as typed.
+TEST_F(WindowStacking, KeysTypedWhileTheKeyboardIsOnAWindowTakingNoInputGoWhereTheyBelong) {
+    const auto typeOnMain = [&](const std::string& text) {
+        for (const char c : text) {
+            const int key = Qt::Key_A + (c - 'a');
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                windowsystem::Key(WindowOf(main.get()), type, key, Qt::NoModifier, QString(QChar(c)));
+        }
+    };
+    EXPECT_EQ(RunModal(box.get(),
+                       [&] {
+                           input.Click(edit);
+                           input.Type(edit, "ab");
+                           typeOnMain("cd");
+                           input.Type(edit, "e");
+                           box->SetModalResult(mrOk);
+                       }),
+              mrOk);
+    EXPECT_EQ(edit->Text(), "abcde");
+
+    // A long job: the main window disabled under a window of its own.
+    edit->SetText("");
+    main->SetEnabled(false);
+    box->Show();
+    ProcessEvents();
+    input.Click(edit);
+    input.Type(edit, "a");
+    typeOnMain("b");
+    input.Type(edit, "c");
+    EXPECT_EQ(edit->Text(), "abc");
+    box->Hide();
+    main->SetEnabled(true);
+    ProcessEvents();
+    EXPECT_TRUE(clicks.empty());
 }
 
 } // namespace

@@ -84,15 +84,16 @@ bool TransientType(Qt::WindowType type) {
 // X11 events for a window, as the connection hands them to the
 // application's native event filters before Qt reads them (true: a filter
 // took the event). Events are 32 bytes; the connection adds a sequence word
-// at byte 32 to generic ones.
-bool DeliverNative(const unsigned char* event) {
+// at byte 32 to generic ones. The filters may rewrite the event, and Qt
+// reads what they leave.
+using NativeEvent = unsigned char[64];
+
+bool DeliverNative(NativeEvent& event) {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher)
         return false;
-    unsigned char copy[64] = {};
-    std::memcpy(copy, event, 36);
     qintptr result = 0;
-    return dispatcher->filterNativeEvent("xcb_generic_event_t", copy, &result);
+    return dispatcher->filterNativeEvent("xcb_generic_event_t", event, &result);
 }
 
 void PutWindow(unsigned char* event, std::size_t offset, QWindow* window) {
@@ -104,24 +105,34 @@ void PutWindow(unsigned char* event, std::size_t offset, QWindow* window) {
 // (Qt takes the pointer through it): a generic event, code 35, of type 4,
 // the window at byte 24.
 bool DeliverNativePress(QWindow* window) {
-    unsigned char event[36] = {35};
+    NativeEvent event = {35};
     const std::uint16_t type = 4;
     std::memcpy(event + 8, &type, sizeof type);
     PutWindow(event, 24, window);
     return DeliverNative(event);
 }
 
-// A core key press (code 2) for the window that has the keyboard, at byte 12.
-bool DeliverNativeKey(QWindow* window) {
-    unsigned char event[36] = {2};
+// A core key press (code 2) or release (code 3) on the window that has the
+// keyboard, the window at byte 12. Null when a filter took it; otherwise
+// the window the event names once the filters have read it, which Qt sends
+// the key to (as it does when no window of its own has the keyboard).
+QWindow* DeliverNativeKey(QWindow* window, QEvent::Type type) {
+    NativeEvent event = {std::uint8_t(type == QEvent::KeyPress ? 2 : 3)};
     PutWindow(event, 12, window);
-    return DeliverNative(event);
+    if (DeliverNative(event))
+        return nullptr;
+    std::uint32_t id = 0;
+    std::memcpy(&id, event + 12, sizeof id);
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && std::uint32_t(w->winId()) == id)
+            return w;
+    return window;
 }
 
 // The keyboard handed to a window: a core focus-in (code 9) of detail
 // "nonlinear" (3), the window at byte 4, in the normal mode (0, byte 8).
 bool DeliverNativeFocusIn(QWindow* window) {
-    unsigned char event[36] = {9, 3};
+    NativeEvent event = {9, 3};
     PutWindow(event, 4, window);
     return DeliverNative(event);
 }
@@ -619,8 +630,11 @@ void Mouse(QWindow* window, QPoint local, QPoint global, Qt::MouseButtons button
 }
 
 void Key(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-    if (type == QEvent::KeyPress && window && DeliverNativeKey(window))
-        return Flush();
+    if (window && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+        window = DeliverNativeKey(window, type);
+        if (!window)
+            return Flush();
+    }
     qt_handleKeyEvent(window, type, key, modifiers, text, false, 1);
     Flush();
 }
