@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard that the window manager hands to a window a modal window
 // blocks (a click on it or on its title bar, its restore, a switcher, a
-// tool putting the focus on it) goes on to the modal window at once.
+// tool putting the focus on it) goes on to the modal window at once, and a
+// key typed there before it has moved goes on with it.
 //
 // Qt relays it too, but by asking the window manager to activate the modal
 // window with the time of the last event it read; the keyboard came with
