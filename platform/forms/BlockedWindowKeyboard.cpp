@@ -74,13 +74,14 @@ public:
         if (type != "xcb_generic_event_t" || !message)
             return false;
         const auto* bytes = static_cast<const unsigned char*>(message);
-        if ((bytes[0] & 0x7fu) == kVisibilityNotify && bytes[8] != kUnobscured && connection_) {
+        const std::uint8_t code = bytes[0] & 0x7fu; // the top bit marks a sent event
+        if (code == kVisibilityNotify && bytes[8] != kUnobscured && connection_) {
             Covered(XcbWord(bytes, 4));
             return false;
         }
         if (OwnActivationOfBlocked(bytes))
             return true;
-        if ((bytes[0] & 0x7fu) == kKeyRelease) {
+        if (code == kKeyRelease) {
             if (QWindow* to = TargetFor(XcbTopLevel(XcbWord(bytes, kKeyWindow))); to && OnScreen(to))
                 Readdress(static_cast<unsigned char*>(message), to);
             return false;
@@ -90,7 +91,7 @@ public:
         if (!modal)
             return false;
         if (OnScreen(modal)) {
-            if ((bytes[0] & 0x7fu) == kKeyPress)
+            if (code == kKeyPress)
                 Readdress(static_cast<unsigned char*>(message), modal);
             GiveKeyboard(modal, arrival.time);
             // A window a disabled form keeps from input is one Qt would
