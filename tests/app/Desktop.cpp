@@ -17,6 +17,13 @@ namespace korvan::test {
 namespace {
 
 constexpr auto CommandBound = 10s;
+// How long a hand holds the button down in a click, in seconds. A press
+// and a release a millisecond apart, as only a program makes them, meet a
+// race in jwm on a busy machine: it grabs the pointer to move the window
+// whose title bar was pressed, sees the button already up, and takes the
+// release its grab caught for a click on the desktop, which opens its
+// root menu; the menu then has the keys.
+constexpr const char* HandClickHold = "0.1";
 
 } // namespace
 
@@ -174,7 +181,8 @@ std::string Desktop::Property(long window, const std::string& name) const {
 }
 
 void Desktop::Click(const Geometry& on, int x, int y) const {
-    Xdo({"mousemove", std::to_string(on.x + x), std::to_string(on.y + y), "click", "1"});
+    Xdo({"mousemove", std::to_string(on.x + x), std::to_string(on.y + y), "mousedown", "1", "sleep",
+         HandClickHold, "mouseup", "1"});
 }
 
 void Desktop::Type(const std::string& text) const {
